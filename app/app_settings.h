@@ -1,0 +1,33 @@
+#pragma once
+
+#include <wx/string.h>
+
+#include "framework/settings_record.h"
+
+// The program's own settings: the bin folder that holds the toolset, kept in
+// "tintracms.cfg" in the working folder with the same size-first layout as
+// the tools' settings.
+class AppSettings {
+public:
+    static constexpr std::size_t kRecordSize = 1032;
+    static constexpr TextField kBinFolder{4, 1024};
+    static_assert(FitsIn(kBinFolder, kRecordSize), "bin folder lies inside the record");
+
+    explicit AppSettings(const wxString& workingFolder);
+
+    wxString FilePath() const;
+    bool FileExists() const;
+
+    bool Load();
+    bool Save();
+
+    wxString BinFolder() const;
+    // Refuses a path that the field cannot hold whole (more than 1023 bytes):
+    // a cut path would silently name another folder.
+    bool SetBinFolder(const wxString& folder);
+    static bool FitsBinFolderField(const wxString& folder);
+
+private:
+    wxString m_workingFolder;
+    SettingsRecord m_record{kRecordSize};
+};

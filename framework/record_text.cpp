@@ -1,0 +1,51 @@
+#include "framework/record_text.h"
+
+#include <wx/strconv.h>
+
+namespace {
+
+// Windows keeps 8-bit texts in the ANSI code page; the other systems this
+// program runs on use UTF-8 as theirs.
+const wxMBConv& SystemCodePage()
+{
+#ifdef __WINDOWS__
+    return wxConvLibc;
+#else
+    return wxConvUTF8;
+#endif
+}
+
+std::string Encode(const wxString& text)
+{
+    const wxScopedCharBuffer buffer = text.mb_str(SystemCodePage());
+    return std::string(buffer.data(), buffer.length());
+}
+
+}  // namespace
+
+wxString FromRecordText(const std::string& bytes)
+{
+    wxString text(bytes.data(), SystemCodePage(), bytes.size());
+    // Bytes that are not valid in the code page (a file from elsewhere) are
+    // shown one byte per character rather than dropped.
+    if (text.empty() && !bytes.empty())
+        text = wxString(bytes.data(), wxConvISO8859_1, bytes.size());
+    return text;
+}
+
+std::string ToRecordText(const wxString& text, std::size_t maxBytes)
+{
+    std::string encoded = Encode(text);
+    if (encoded.size() <= maxBytes)
+        return encoded;
+
+    // Every character takes at least one byte, so no more than maxBytes of
+    // them can fit; then drop whole characters until the bytes fit too.
+    wxString shorter = text.Left(maxBytes);
+    encoded = Encode(shorter);
+    while (encoded.size() > maxBytes) {
+        shorter.RemoveLast();
+        encoded = Encode(shorter);
+    }
+    return encoded;
+}

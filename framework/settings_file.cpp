@@ -1,0 +1,64 @@
+#include "framework/settings_file.h"
+
+#include <cstdint>
+
+#include <wx/file.h>
+#include <wx/filename.h>
+
+wxString SettingsFilePath(const wxString& folder, const wxString& baseName)
+{
+    return wxFileName(folder, baseName, "cfg").GetFullPath();
+}
+
+bool LoadRecordFile(const wxString& path, SettingsRecord& record)
+{
+    wxFile file;
+    if (!file.Open(path, wxFile::read))
+        return false;
+
+    unsigned char sizeBytes[4];
+    if (file.Read(sizeBytes, sizeof sizeBytes) != static_cast<ssize_t>(sizeof sizeBytes))
+        return true;  // too short to say anything: defaults stay
+
+    const std::uint32_t stored = std::uint32_t(sizeBytes[0]) | std::uint32_t(sizeBytes[1]) << 8 |
+        std::uint32_t(sizeBytes[2]) << 16 | std::uint32_t(sizeBytes[3]) << 24;
+    const std::size_t count = stored >= record.Size() ? record.Size() : stored;
+
+    file.Seek(0);
+    std::size_t done = 0;
+    while (done < count) {
+        const ssize_t got = file.Read(record.Data() + done, count - done);
+        if (got <= 0)
+            break;
+        done += static_cast<std::size_t>(got);
+    }
+    return true;
+}
+
+bool SaveRecordFile(const wxString& path, SettingsRecord& record)
+{
+    record.Set(SettingsRecord::kSizeField, static_cast<std::int32_t>(record.Size()));
+
+    wxTempFile file;
+    if (!file.Open(path))
+        return false;
+    if (!file.Write(record.Data(), record.Size())) {
+        file.Discard();
+        return false;
+    }
+    return file.Commit();
+}
+
+std::optional<SettingsRecord> ReadOtherToolRecord(const wxString& folder, const wxString& ownerBaseName,
+                                                  std::size_t ownerRecordSize)
+{
+    // A step that was never run has no file yet: that is normal in a chain,
+    // not an error worth a message.
+    const wxString path = SettingsFilePath(folder, ownerBaseName);
+    if (!wxFileName::FileExists(path))
+        return std::nullopt;
+    SettingsRecord record(ownerRecordSize);
+    if (!LoadRecordFile(path, record))
+        return std::nullopt;
+    return record;
+}

@@ -1,0 +1,86 @@
+#include "framework/tintrabase.h"
+
+#include <wx/html/htmlwin.h>
+#include <wx/sizer.h>
+
+#include "framework/doc_path.h"
+#include "resources/pictures.h"
+#include "workflows/chain.h"
+
+tintrabase::tintrabase(wxWindow* parent, int okFlag, int skipFlag, wxWindowID id, const wxString& title,
+                       const wxPoint& pos, const wxSize& size, long style)
+    : wxDialog(parent, id, title, pos, size, style, "dialog"), m_okFlag(okFlag), m_skipFlag(skipFlag)
+{
+    auto* top = new wxBoxSizer(wxHORIZONTAL);
+    auto* left = new wxBoxSizer(wxVERTICAL);
+
+    m_grid = new wxPropertyGrid(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "wxPropertyGrid");
+    m_grid->SetMinSize(wxSize(500, 500));
+    left->Add(m_grid, 1, wxEXPAND | wxALL, 5);
+
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    m_cancelButton =
+        new wxButton(this, wxID_CANCEL, "Cancel", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "button");
+    buttons->Add(m_cancelButton, 0, wxALL, 5);
+    m_docToggleButton = new wxBitmapButton(this, wxID_ANY, PictureByName("doc.xpm"), wxDefaultPosition, wxDefaultSize,
+                                           wxBORDER_SIMPLE, wxDefaultValidator, "button");
+    buttons->Add(m_docToggleButton, 0, wxALL, 5);
+    buttons->Add(0, 0, 1, wxEXPAND | wxALL, 20);
+    m_nextButton = new wxButton(this, kNextCode, okFlag ? "Ok" : "Next", wxDefaultPosition, wxDefaultSize, 0,
+                                wxDefaultValidator, "button");
+    buttons->Add(m_nextButton, 0, wxALL, 5);
+    m_skipButton =
+        new wxButton(this, kSkipCode, "Skip", wxDefaultPosition, wxSize(70, -1), 0, wxDefaultValidator, "button");
+    buttons->Add(m_skipButton, 0, wxALL, 5);
+
+    left->Add(buttons, 0, wxEXPAND | wxALL, 5);
+    top->Add(left, 1, wxEXPAND | wxALL, 5);
+
+    m_docPane = new wxHtmlHelpWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER,
+                                     wxHF_PRINT | wxHF_FLAT_TOOLBAR);
+    m_docPane->Hide();
+    top->Add(m_docPane, 1, wxEXPAND | wxALL, 5);
+
+    SetSizer(top);
+    Layout();
+    top->Fit(this);
+
+    if (!skipFlag)
+        m_skipButton->Hide();
+
+    for (wxButton* button : {m_cancelButton, m_nextButton, m_skipButton})
+        button->Bind(wxEVT_BUTTON, &tintrabase::OnButton, this);
+    m_docToggleButton->Bind(wxEVT_BUTTON, &tintrabase::OnDocToggle, this);
+}
+
+void tintrabase::OnButton(wxCommandEvent& event)
+{
+    event.Skip();
+}
+
+void tintrabase::LoadDoc() {}
+
+void tintrabase::ShowManualPage(const wxString& binFolder, const wxString& pageName)
+{
+    const wxFileName page = ManualPagePath(binFolder, pageName);
+    if (page.FileExists())
+        m_docPane->GetHtmlWindow()->LoadFile(page);
+}
+
+void tintrabase::ApplyGridLook()
+{
+    m_grid->SetMarginColour(*wxWHITE);
+    m_grid->SetCaptionBackgroundColour(*wxWHITE);
+    m_grid->SetCellBackgroundColour(wxColour(241, 239, 226));
+    m_grid->SetCellTextColour(wxColour(113, 111, 100));
+    m_grid->SetLineColour(wxColour(212, 208, 200));
+}
+
+void tintrabase::OnDocToggle(wxCommandEvent&)
+{
+    const int gridWidth = m_grid->GetClientSize().x;
+    m_docPane->Show(!m_docPane->IsShown());
+    Layout();
+    GetSizer()->Fit(this);
+    m_grid->SetSplitterPosition(gridWidth / 2);
+}

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include <wx/dir.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+
+#include "framework/settings_file.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+constexpr std::size_t kSize = 16;
+constexpr IntField kA{4}, kB{8}, kC{12};
+
+std::string LittleEndian(std::int32_t v)
+{
+    std::string s(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        s[i] = static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * i)) & 0xff);
+    return s;
+}
+
+SettingsRecord Defaults()
+{
+    SettingsRecord record(kSize);
+    record.Set(kA, 1);
+    record.Set(kB, 2);
+    record.Set(kC, 3);
+    return record;
+}
+
+struct LoadCase {
+    const char* name;
+    std::string bytes;
+    std::int32_t a, b, c;
+};
+
+class LoadRecordFileTest : public testing::TestWithParam<LoadCase> {};
+
+}  // namespace
+
+TEST_P(LoadRecordFileTest, OverlaysWhatTheSizeRuleAllows)
+{
+    wxLogNull quiet;
+    TempFolder folder;
+    folder.WriteFile("t.cfg", GetParam().bytes);
+    SettingsRecord record = Defaults();
+    ASSERT_TRUE(LoadRecordFile(folder.File("t.cfg"), record));
+    EXPECT_EQ(record.Get(kA), GetParam().a);
+    EXPECT_EQ(record.Get(kB), GetParam().b);
+    EXPECT_EQ(record.Get(kC), GetParam().c);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SizeRule, LoadRecordFileTest,
+    testing::Values(
+        LoadCase{"empty", "", 1, 2, 3}, LoadCase{"shorter_than_four_bytes", "\x10\0", 1, 2, 3},
+        LoadCase{"whole", LittleEndian(16) + LittleEndian(7) + LittleEndian(8) + LittleEndian(9), 7, 8, 9},
+        LoadCase{"stored_size_smaller", LittleEndian(8) + LittleEndian(7) + LittleEndian(8) + LittleEndian(9), 7, 2, 3},
+        LoadCase{"stored_size_larger", LittleEndian(400) + LittleEndian(7) + LittleEndian(8) + LittleEndian(9), 7, 8,
+                 9},
+        LoadCase{"stored_size_negative", LittleEndian(-1) + LittleEndian(7) + LittleEndian(8) + LittleEndian(9), 7, 8,
+                 9},
+        LoadCase{"longer_file",
+                 LittleEndian(16) + LittleEndian(7) + LittleEndian(8) + LittleEndian(9) + std::string(100, 'z'), 7, 8,
+                 9},
+        LoadCase{"file_shorter_than_its_size", LittleEndian(16) + LittleEndian(7) + "\x05\0", 7, 5, 3}),
+    [](const testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
+
+TEST(LoadRecordFile, MissingFileLeavesTheRecordAndSaysSo)
+{
+    wxLogNull quiet;
+    TempFolder folder;
+    SettingsRecord record = Defaults();
+    EXPECT_FALSE(LoadRecordFile(folder.File("none.cfg"), record));
+    EXPECT_EQ(record.Get(kA), 1);
+}
+
+TEST(SaveRecordFile, WritesExactlyTheRecordWithItsSizeFirst)
+{
+    TempFolder folder;
+    SettingsRecord record = Defaults();
+    ASSERT_TRUE(SaveRecordFile(folder.File("t.cfg"), record));
+    EXPECT_EQ(folder.ReadFile("t.cfg"), LittleEndian(16) + LittleEndian(1) + LittleEndian(2) + LittleEndian(3));
+
+    record.Set(kB, 42);
+    ASSERT_TRUE(SaveRecordFile(folder.File("t.cfg"), record));
+    EXPECT_EQ(folder.ReadFile("t.cfg").size(), kSize);
+    EXPECT_EQ(folder.ReadFile("t.cfg").substr(8, 4), LittleEndian(42));
+}
+
+TEST(SaveRecordFile, GrowsAFileWrittenWithAShorterRecord)
+{
+    TempFolder folder;
+    folder.WriteFile("t.cfg", LittleEndian(8) + LittleEndian(7));
+    SettingsRecord record = Defaults();
+    ASSERT_TRUE(LoadRecordFile(folder.File("t.cfg"), record));
+    ASSERT_TRUE(SaveRecordFile(folder.File("t.cfg"), record));
+    EXPECT_EQ(folder.ReadFile("t.cfg"), LittleEndian(16) + LittleEndian(7) + LittleEndian(2) + LittleEndian(3));
+}
+
+TEST(SaveRecordFile, FailingHalfWayLeavesTheOldFileWhole)
+{
+    wxLogNull quiet;
+    TempFolder folder;
+    SettingsRecord big(4096);
+    big.Set(IntField{4}, 11);
+    ASSERT_TRUE(SaveRecordFile(folder.File("t.cfg"), big));
+    const std::string before = folder.ReadFile("t.cfg");
+
+    // Let the writer get part of the way and then fail, as a full disk would.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 1000;
+    setrlimit(RLIMIT_FSIZE, &small);
+    big.Set(IntField{4}, 22);
+    const bool saved_ok = SaveRecordFile(folder.File("t.cfg"), big);
+    setrlimit(RLIMIT_FSIZE, &saved);
+
+    EXPECT_FALSE(saved_ok);
+    EXPECT_EQ(folder.ReadFile("t.cfg"), before);
+    wxArrayString left;
+    wxDir::GetAllFiles(folder.Path(), &left);
+    EXPECT_EQ(left.size(), 1u) << "no temporary file is left behind";
+}
+
+TEST(ReadOtherToolRecord, ReadsByTheOwnersSizeWithoutChangingTheFile)
+{
+    TempFolder folder;
+    const std::string bytes = LittleEndian(12) + LittleEndian(7) + LittleEndian(8) + LittleEndian(9);
+    folder.WriteFile("owner.cfg", bytes);
+    const auto record = ReadOtherToolRecord(folder.Path(), "owner", kSize);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->Get(kA), 7);
+    EXPECT_EQ(record->Get(kB), 8);
+    EXPECT_EQ(record->Get(kC), 0) << "beyond the stored size the owner's record is zero";
+    EXPECT_EQ(folder.ReadFile("owner.cfg"), bytes);
+    EXPECT_FALSE(ReadOtherToolRecord(folder.Path(), "missing", kSize));
+}
