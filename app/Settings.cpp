@@ -1,0 +1,41 @@
+#include "app/Settings.h"
+
+#include <wx/button.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+
+#include "app/TintraCMS.h"
+
+Settings::Settings(const wxString& binFolder, wxWindow* parent, wxWindowID id, const wxString& title,
+                   const wxPoint& pos, const wxSize& size, long style)
+    : m_path(binFolder)
+{
+    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
+    Create(parent, id, title, pos, size, style, "dialog");
+
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    SetSizer(top);
+
+    auto* box = new wxStaticBox(this, wxID_ANY, wxGetTranslation("Tintra Bin Folder"), wxDefaultPosition, wxDefaultSize,
+                                0, "groupBox");
+    auto* boxSizer = new wxStaticBoxSizer(box, wxVERTICAL);
+    top->Add(boxSizer, 0, wxEXPAND | wxALL, 5);
+
+    m_picker = new wxDirPickerCtrl(box, ID_SETTINGS_PICKER, m_path, "Set Tintra Bin Folder", wxDefaultPosition,
+                                   wxSize(ConvertDialogToPixels(wxSize(250, 0)).x, -1),
+                                   wxDIRP_USE_TEXTCTRL | wxDIRP_DIR_MUST_EXIST, wxDefaultValidator, "dirpicker");
+    boxSizer->Add(m_picker, 0, wxEXPAND | wxALL, 20);
+
+    auto* ok = new wxButton(this, wxID_OK, wxGetTranslation("&OK"), wxDefaultPosition, wxDefaultSize, 0,
+                            wxDefaultValidator, "button");
+    top->Add(ok, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 20);
+    ok->Bind(wxEVT_BUTTON, &Settings::OnOk, this);
+
+    CentreOnParent(wxBOTH);
+}
+
+void Settings::OnOk(wxCommandEvent&)
+{
+    m_path = m_picker->GetPath();
+    EndModal(wxID_OK);
+}

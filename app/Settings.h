@@ -1,0 +1,23 @@
+#pragma once
+
+#include <wx/dialog.h>
+#include <wx/filepicker.h>
+
+// "File" / "Settings": the bin folder, chosen with a directory picker.
+class Settings : public wxDialog {
+public:
+    Settings(const wxString& binFolder, wxWindow* parent, wxWindowID id, const wxString& title,
+             const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 200),
+             long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
+
+    // The picker's path after "OK"; the bin folder it was opened with after
+    // the close box or Escape.
+    const wxString& Path() const { return m_path; }
+    wxDirPickerCtrl* Picker() const { return m_picker; }
+
+private:
+    void OnOk(wxCommandEvent& event);
+
+    wxString m_path;
+    wxDirPickerCtrl* m_picker = nullptr;
+};

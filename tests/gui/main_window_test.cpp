@@ -1,0 +1,234 @@
+#include <wx/app.h>
+#include <wx/bmpbuttn.h>
+#include <wx/dirdlg.h>
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
+#include <wx/textctrl.h>
+
+#include "app/Settings.h"
+#include "app/TintraCMS.h"
+#include "support/gui_fixture.h"
+
+namespace {
+
+// Answers the first-start folder chooser.
+class ExpectFolderChooser : public wxExpectModalBase<wxDirDialog, ExpectFolderChooser> {
+public:
+    explicit ExpectFolderChooser(const wxString& chosen, int answer = wxID_OK) : m_chosen(chosen), m_answer(answer) {}
+
+protected:
+    int OnInvoked(wxDirDialog* dialog) const override
+    {
+        EXPECT_EQ(dialog->GetMessage(), "Set Tintra Bin Folder");
+        // The native chooser keeps its folder in the widget until the user
+        // accepts; what the program reads afterwards is the dialog's path.
+        dialog->wxDirDialogBase::SetPath(m_chosen);
+        return m_answer;
+    }
+
+private:
+    wxString m_chosen;
+    int m_answer;
+};
+
+struct MainWindowTest : GuiTest {
+    // The main window is a top-level frame: destroyed at the end of each test.
+    struct Closer {
+        void operator()(TintraCMS* frame) const
+        {
+            frame->Destroy();
+            Settle();
+        }
+    };
+    using Window = std::unique_ptr<TintraCMS, Closer>;
+
+    Window Open() { return Window(new TintraCMS(nullptr, ID_MAIN_WINDOW, "Tintra CMS GUI")); }
+
+    Window OpenWithBinFolder(const wxString& bin)
+    {
+        AppSettings settings(workingFolder);
+        settings.SetBinFolder(bin);
+        settings.Save();
+        return Open();
+    }
+};
+
+std::vector<std::string> Describe(const wxMenu* menu)
+{
+    std::vector<std::string> items;
+    for (const wxMenuItem* item : menu->GetMenuItems()) {
+        if (item->IsSeparator())
+            items.push_back("sep");
+        else
+            items.push_back(item->GetItemLabelText().utf8_string() + " " + std::to_string(item->GetId()));
+    }
+    return items;
+}
+
+}  // namespace
+
+TEST_F(MainWindowTest, MenusHoldEveryItemWithItsIdentifierInOrder)
+{
+    Window frame = OpenWithBinFolder(binFolder);
+    const wxMenuBar* bar = frame->GetMenuBar();
+    ASSERT_EQ(bar->GetMenuCount(), 3u);
+    EXPECT_EQ(bar->GetMenuLabelText(0), "File");
+    EXPECT_EQ(bar->GetMenuLabelText(1), "Tintra");
+    EXPECT_EQ(bar->GetMenuLabelText(2), "Help");
+    EXPECT_EQ(Describe(bar->GetMenu(0)), (std::vector<std::string>{"Settings 10006", "Exit 5006"}));
+    EXPECT_EQ(Describe(bar->GetMenu(2)), (std::vector<std::string>{"Help 5009", "About 5014"}));
+    EXPECT_EQ(Describe(bar->GetMenu(1)),
+              (std::vector<std::string>{"Main Utilities 10007", "Color Utilities 10008", "View Utilities 10009",
+                                        "Diagnostic Utilities 10010", "Misc Utilities 10011"}));
+
+    const auto submenu = [&](int id) { return Describe(bar->GetMenu(1)->FindItem(id)->GetSubMenu()); };
+    EXPECT_EQ(submenu(10007),
+              (std::vector<std::string>{"Dispcal 10012",
+                                        "sep",
+                                        "Targen 10013",
+                                        "Filmtarg 10014",
+                                        "Printtarg 10015",
+                                        "sep",
+                                        "Printread 10016",
+                                        "Dispread 10017",
+                                        "Filmread 10018",
+                                        "Scanin 10019",
+                                        "FakeRead 10020",
+                                        "Synthread 10021",
+                                        "cb2cgats 10022",
+                                        "Kodak2cgats 10023",
+                                        "Logo2cgats 10024",
+                                        "sep",
+                                        "FakeCMY 10025",
+                                        "sep",
+                                        "Profile 10026",
+                                        "Mpprof 10027",
+                                        "Sepgen 10028",
+                                        "Revfix 10029",
+                                        "sep",
+                                        "Icclink 10030"}));
+    EXPECT_EQ(submenu(10008),
+              (std::vector<std::string>{"Cctiff 10031", "Icclu 10032", "Xicclu 10033", "Mpplu 10034", "Greytiff 10035",
+                                        "sep", "Refine 10036"}));
+    EXPECT_EQ(submenu(10009), (std::vector<std::string>{"Iccgamut 1037", "Tiffgamut 1038", "Viewgam 1039"}));
+    EXPECT_EQ(submenu(10010),
+              (std::vector<std::string>{"Iccdump 10040", "Profcheck 10041", "Invprofcheck 10042", "Splitscgats 10043",
+                                        "Timage 10044", "Mppcheck 10045", "Spotread 10046", "Vreify 10047",
+                                        "Displin 10048"}));
+    EXPECT_EQ(submenu(10011), (std::vector<std::string>{"Dispwin 10049", "Spec2cie 10050"}));
+}
+
+TEST_F(MainWindowTest, ItemsWithoutADialogDoNothing)
+{
+    Window frame = OpenWithBinFolder(binFolder);
+    // The guard fails the test if any of these shows a dialog.
+    for (int id : {10021, 10025, 10027, 10028, 10029, 10031, 10036, 1037, 1039, 10040, 10048, 10049, 10050})
+        EXPECT_FALSE(frame->DispatchSingleTool(id)) << id;
+    EXPECT_FALSE(folder.Has("dispcal.cfg"));
+}
+
+TEST_F(MainWindowTest, WindowHasNoMinimiseOrMaximiseBoxAndTheButtonGridAsMinimumSize)
+{
+    Window frame = OpenWithBinFolder(binFolder);
+    EXPECT_EQ(frame->GetId(), ID_MAIN_WINDOW);
+    EXPECT_EQ(frame->GetTitle(), "Tintra CMS GUI");
+    const long style = frame->GetWindowStyleFlag();
+    EXPECT_FALSE(style & wxMINIMIZE_BOX);
+    EXPECT_FALSE(style & wxMAXIMIZE_BOX);
+    EXPECT_TRUE(style & wxCLOSE_BOX);
+    EXPECT_TRUE(style & wxRESIZE_BORDER);
+
+    wxWindow* panel = frame->FindWindow(ID_BUTTON_PANEL);
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(frame->GetMinClientSize(), panel->GetBestSize());
+    for (int id : {ID_DISPLAYS, ID_SCANNERS, ID_PRINTERS, ID_LINK}) {
+        auto* button = dynamic_cast<wxBitmapButton*>(frame->FindWindow(id));
+        ASSERT_TRUE(button) << id;
+        EXPECT_TRUE(button->GetBitmap().IsOk()) << id;
+    }
+    EXPECT_EQ(dynamic_cast<wxBitmapButton*>(frame->FindWindow(ID_LINK))->GetBitmap().GetSize(), wxSize(150, 75));
+}
+
+TEST_F(MainWindowTest, WorkingFolderIsWhereTheProgramStarted)
+{
+    Window frame = OpenWithBinFolder("/somewhere/else/bin");
+    EXPECT_EQ(frame->WorkingFolder(), workingFolder);
+    EXPECT_EQ(frame->BinFolder(), "/somewhere/else/bin");
+}
+
+TEST_F(MainWindowTest, FirstStartAsksForTheBinFolderAndStoresIt)
+{
+    Window frame;
+    {
+        wxTEST_DIALOG(frame = Open(), ExpectFolderChooser(binFolder));
+    }
+    EXPECT_EQ(frame->BinFolder(), binFolder);
+    const std::string bytes = folder.ReadFile("tintracms.cfg");
+    ASSERT_EQ(bytes.size(), 1032u);
+    EXPECT_EQ(bytes.substr(0, 4), std::string("\x08\x04\0\0", 4));
+    EXPECT_EQ(bytes.substr(4, binFolder.length() + 1), binFolder.utf8_string() + '\0');
+
+    frame.reset();
+    Window second = Open();  // the guard fails the test if the chooser shows again
+    EXPECT_EQ(second->BinFolder(), binFolder);
+}
+
+TEST_F(MainWindowTest, CancelledFirstStartWritesNothingAndStillOpens)
+{
+    Window frame;
+    {
+        wxTEST_DIALOG(frame = Open(), ExpectFolderChooser("/ignored", wxID_CANCEL));
+    }
+    EXPECT_TRUE(frame->BinFolder().empty());
+    EXPECT_FALSE(folder.Has("tintracms.cfg"));
+}
+
+TEST_F(MainWindowTest, AFolderPathTooLongForTheFieldIsRefused)
+{
+    const wxString tooLong = "/" + wxString(1023, 'a');
+    Window frame;
+    {
+        wxTEST_DIALOG(frame = Open(), ExpectFolderChooser(tooLong), wxExpectModal<wxMessageDialog>(wxID_OK));
+    }
+    EXPECT_TRUE(frame->BinFolder().empty());
+    EXPECT_FALSE(folder.Has("tintracms.cfg"));
+}
+
+TEST_F(MainWindowTest, SettingsDialogTakesThePickedFolderOnOk)
+{
+    Window frame = OpenWithBinFolder("/old/bin");
+    const wxString chosen = folder.Path();
+    RealModal modal;
+    WhenModal<Settings>([&](Settings& dialog) {
+        EXPECT_EQ(dialog.GetTitle(), "Settings");
+        EXPECT_EQ(dialog.GetId(), 10008);
+        EXPECT_EQ(dialog.Picker()->GetPath(), "/old/bin");
+        dialog.Picker()->SetPath(chosen);
+        Click(dialog.FindWindow(wxID_OK));
+    });
+    frame->ProcessCommand(ID_SETTINGS);
+    EXPECT_EQ(frame->BinFolder(), chosen);
+    AppSettings stored(workingFolder);
+    stored.Load();
+    EXPECT_EQ(stored.BinFolder(), chosen);
+}
+
+TEST_F(MainWindowTest, SettingsDialogKeepsTheFolderOnCloseBoxOrEmptiedPath)
+{
+    Window frame = OpenWithBinFolder(binFolder);
+    RealModal modal;
+    WhenModal<Settings>([](Settings& dialog) { dialog.Close(); });
+    frame->ProcessCommand(ID_SETTINGS);
+    EXPECT_EQ(frame->BinFolder(), binFolder);
+
+    WhenModal<Settings>([](Settings& dialog) {
+        dialog.Picker()->GetTextCtrl()->SetValue("");
+        Click(dialog.FindWindow(wxID_OK));
+    });
+    frame->ProcessCommand(ID_SETTINGS);
+    EXPECT_EQ(frame->BinFolder(), binFolder);
+    AppSettings stored(workingFolder);
+    stored.Load();
+    EXPECT_EQ(stored.BinFolder(), binFolder);
+}

@@ -1,0 +1,170 @@
+#include <fstream>
+
+#include <wx/filename.h>
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
+
+#include "support/gui_fixture.h"
+#include "support/test_tool.h"
+#include "workflows/chain.h"
+
+namespace {
+
+// Checks the message box's text while answering it.
+class ExpectMessage : public wxExpectModalBase<wxMessageDialog, ExpectMessage> {
+public:
+    explicit ExpectMessage(const wxString& text) : m_text(text) {}
+
+protected:
+    int OnInvoked(wxMessageDialog* dialog) const override
+    {
+        EXPECT_EQ(dialog->GetMessage(), m_text);
+        EXPECT_EQ(dialog->GetTitle(), "Message");
+        return wxID_OK;
+    }
+
+private:
+    wxString m_text;
+};
+
+struct ToolRunTest : GuiTest {
+    std::unique_ptr<TestTool> Open() { return std::make_unique<TestTool>(nullptr, &workingFolder, &binFolder, 1, 0); }
+
+    void SetValue(TestTool& dialog, const char* label, const wxVariant& value)
+    {
+        dialog.Binding().PropertyFor(label)->SetValue(value);
+    }
+
+    // The simulator's log, one JSON line per run.
+    std::vector<std::string> SimulatorLog() const
+    {
+        std::vector<std::string> lines;
+        std::string all = folder.ReadFile("toolsim.log"), line;
+        for (char c : all) {
+            if (c == '\n') {
+                lines.push_back(line);
+                line.clear();
+            } else {
+                line += c;
+            }
+        }
+        return lines;
+    }
+};
+
+}  // namespace
+
+TEST_F(ToolRunTest, MissingProgramIsReportedAndLeavesTheStatusAlone)
+{
+    binFolder = folder.File("nowhere");
+    auto dialog = Open();
+    int code = 0;
+    {
+        wxTEST_DIALOG(code = dialog->Perform(kNextCode),
+                      ExpectMessage("There is a problem finding Tintra bin folder or dispcal"));
+    }
+    EXPECT_EQ(code, kNextCode);
+    EXPECT_EQ(dialog->ExitStatus(), -1);
+    EXPECT_FALSE(folder.Has("testtool.txt")) << "nothing runs, so nothing is logged";
+    EXPECT_FALSE(folder.Has("toolsim.log"));
+}
+
+TEST_F(ToolRunTest, EmptyBinFolderIsAMissingProgram)
+{
+    binFolder.clear();
+    auto dialog = Open();
+    {
+        wxTEST_DIALOG(dialog->Perform(kNextCode),
+                      ExpectMessage("There is a problem finding Tintra bin folder or dispcal"));
+    }
+    EXPECT_EQ(dialog->ExitStatus(), -1);
+}
+
+TEST_F(ToolRunTest, ExitStatusIsTheProgramsExitCode)
+{
+    struct Case {
+        const char* variable;
+        const char* value;
+        int status;
+    };
+    for (const Case& c :
+         {Case{"TOOLSIM_EXIT", "0", 0}, Case{"TOOLSIM_EXIT", "1", 1}, Case{"TOOLSIM_EXIT_DISPCAL", "3", 3}}) {
+        wxSetEnv(c.variable, c.value);
+        auto dialog = Open();
+        EXPECT_EQ(dialog->Perform(kNextCode), kNextCode);
+        EXPECT_EQ(dialog->ExitStatus(), c.status) << c.variable << "=" << c.value;
+        wxUnsetEnv(c.variable);
+    }
+}
+
+TEST_F(ToolRunTest, AProgramEndedByASignalNeverCountsAsSuccess)
+{
+    wxSetEnv("TOOLSIM_SIGNAL", "15");
+    auto dialog = Open();
+    dialog->Perform(kNextCode);
+    EXPECT_NE(dialog->ExitStatus(), 0);
+    EXPECT_NE(dialog->ExitStatus(), -1) << "the program did start";
+}
+
+TEST_F(ToolRunTest, RunLogHoldsTheDisplayTextAndArgumentsArriveWhole)
+{
+    const wxString input = folder.File("my \"odd\" profile.icm");
+    auto dialog = Open();
+    SetValue(*dialog, "Input (-i)", input);
+    SetValue(*dialog, "Extra", " -D \"two words\"");
+    dialog->Perform(kNextCode);
+    ASSERT_EQ(dialog->ExitStatus(), 0);
+
+    const std::string program = wxFileName(binFolder, "dispcal").GetFullPath().utf8_string();
+    EXPECT_EQ(folder.ReadFile("testtool.txt"),
+              program + " -v -D \"two words\" -i\"" + input.utf8_string() + "\" -l0.50 \"out\"")
+        << "exactly the display text, no line end";
+
+    const std::vector<std::string> log = SimulatorLog();
+    ASSERT_EQ(log.size(), 1u);
+    const std::string escapedInput = "-i" + folder.File("my \\\"odd\\\" profile.icm").utf8_string();
+    EXPECT_NE(log[0].find("\"argv\":[\"" + program + "\",\"-v\",\"-D\",\"two words\",\"" + escapedInput +
+                          "\",\"-l0.50\",\"out\"]"),
+              std::string::npos)
+        << log[0];
+    EXPECT_NE(log[0].find("\"cwd\":\"" + workingFolder.utf8_string() + "\""), std::string::npos) << log[0];
+    EXPECT_TRUE(folder.Has("out.cal")) << "the program ran in the working folder";
+}
+
+TEST_F(ToolRunTest, EachRunReplacesTheRunLog)
+{
+    auto dialog = Open();
+    SetValue(*dialog, "Count (-n)", 12L);
+    dialog->Perform(kNextCode);
+    SetValue(*dialog, "Count (-n)", 0L);
+    dialog->Perform(kNextCode);
+    const std::string log = folder.ReadFile("testtool.txt");
+    EXPECT_EQ(log.find("-n12"), std::string::npos);
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 0);
+    EXPECT_EQ(SimulatorLog().size(), 2u);
+}
+
+TEST_F(ToolRunTest, RunMakesTheWorkingFolderCurrent)
+{
+    wxSetWorkingDirectory(wxFileName::GetTempDir());
+    auto dialog = Open();
+    dialog->Perform(kNextCode);
+    EXPECT_EQ(wxGetCwd(), workingFolder);
+    EXPECT_TRUE(folder.Has("testtool.txt"));
+}
+
+TEST_F(ToolRunTest, AProgramThatCannotStartIsReportedAndGivesMinusOne)
+{
+    // A bin folder whose "dispcal" is there but may not be executed.
+    const wxString bin = folder.File("bin");
+    wxFileName::Mkdir(bin);
+    std::ofstream(wxFileName(bin, "dispcal").GetFullPath().fn_str()) << "not a program";
+    binFolder = bin;
+    auto dialog = Open();
+    dialog->Perform(kNextCode);
+    EXPECT_EQ(dialog->ExitStatus(), -1);
+    const std::vector<wxString> messages = TakeLoggedMessages();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_TRUE(messages.back().StartsWith("Execution of command '" + bin + "/dispcal -v")) << messages.back();
+    EXPECT_TRUE(folder.Has("testtool.txt")) << "the run log is written before the start";
+}

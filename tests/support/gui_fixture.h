@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include <gtest/gtest.h>
+#include <wx/filefn.h>
+#include <wx/utils.h>
+
+#include "framework/program_runner.h"
+#include "support/gui_test_support.h"
+#include "support/temp_folder.h"
+
+// A test that works in a fresh working folder, with the simulator as the
+// toolset, and runs programs with the toolkit's synchronous execution.
+class GuiTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_previousFolder = wxGetCwd();
+        wxSetWorkingDirectory(folder.Path());
+        workingFolder = folder.Path();
+        binFolder = TOOLSIM_BIN_DIR;
+        m_previousRunner = ReplaceProgramRunner(&m_syncRunner);
+        TakeLoggedMessages();
+    }
+
+    void TearDown() override
+    {
+        ReplaceProgramRunner(m_previousRunner);
+        wxSetWorkingDirectory(m_previousFolder);
+        for (const char* name : {"TOOLSIM_EXIT", "TOOLSIM_EXIT_DISPCAL", "TOOLSIM_SIGNAL", "TOOLSIM_PROFILE_EXT"})
+            wxUnsetEnv(name);
+    }
+
+    TempFolder folder;
+    wxString workingFolder;
+    wxString binFolder;
+
+private:
+    wxString m_previousFolder;
+    SynchronousRunner m_syncRunner;
+    ProgramRunner* m_previousRunner = nullptr;
+};

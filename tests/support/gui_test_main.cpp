@@ -1,0 +1,53 @@
+// GoogleTest under the toolkit: the toolkit starts once, tests run inside it
+// without a main loop (modal dialogs run their own), and everything is torn
+// down before the toolkit shuts down.
+#include <cstring>
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/image.h>
+#include <wx/init.h>
+
+#include "support/gui_test_support.h"
+
+namespace {
+
+class TestApp : public wxApp {
+public:
+    bool OnInit() override
+    {
+        wxInitAllImageHandlers();
+        return true;
+    }
+};
+
+bool OnlyListsTests(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--gtest_list_tests") == 0)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+wxIMPLEMENT_APP_NO_MAIN(TestApp);
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    // Listing needs no display, and the build lists tests where there is none.
+    if (OnlyListsTests(argc, argv))
+        return RUN_ALL_TESTS();
+
+    if (!wxEntryStart(argc, argv)) {
+        fprintf(stderr, "cannot start the toolkit (is there a display?)\n");
+        return 1;
+    }
+    wxTheApp->CallOnInit();
+    InstallTestGuards();
+    const int result = RUN_ALL_TESTS();
+    RemoveTestGuards();
+    wxEntryCleanup();
+    return result;
+}

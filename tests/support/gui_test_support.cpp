@@ -1,0 +1,147 @@
+#include "support/gui_test_support.h"
+
+#include <memory>
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/log.h>
+#include <wx/timer.h>
+#include <wx/toplevel.h>
+
+namespace {
+
+int g_realModalDepth = 0;
+
+class UnexpectedDialogGuard : public wxModalDialogHook {
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        if (g_realModalDepth > 0)
+            return wxID_NONE;
+        ADD_FAILURE() << "unexpected modal dialog \"" << dialog->GetTitle().utf8_string() << "\"";
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+class CapturingLog : public wxLog {
+public:
+    std::vector<wxString> messages;
+
+protected:
+    void DoLogRecord(wxLogLevel, const wxString& message, const wxLogRecordInfo&) override
+    {
+        messages.push_back(message);
+    }
+};
+
+UnexpectedDialogGuard* g_guard = nullptr;
+CapturingLog* g_log = nullptr;
+
+void EndAllModalDialogs()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal())
+            dialog->EndModal(wxID_CANCEL);
+}
+
+class Watchdog : public wxTimer {
+public:
+    void Notify() override
+    {
+        ADD_FAILURE() << "a modal dialog was still open when the watchdog fired";
+        EndAllModalDialogs();
+    }
+};
+
+std::vector<std::unique_ptr<Watchdog>> g_watchdogs;
+
+void AssertAsFailure(const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg)
+{
+    ADD_FAILURE() << "toolkit assert at " << file.utf8_string() << ":" << line << " in " << func.utf8_string() << ": "
+                  << cond.utf8_string() << " " << msg.utf8_string();
+}
+
+}  // namespace
+
+RealModal::RealModal(int watchdogSeconds)
+{
+    ++g_realModalDepth;
+    g_watchdogs.push_back(std::make_unique<Watchdog>());
+    g_watchdogs.back()->StartOnce(watchdogSeconds * 1000);
+}
+
+RealModal::~RealModal()
+{
+    g_watchdogs.pop_back();
+    --g_realModalDepth;
+}
+
+void InstallTestGuards()
+{
+    wxSetAssertHandler(AssertAsFailure);
+    g_guard = new UnexpectedDialogGuard;
+    g_guard->Register();
+    g_log = new CapturingLog;
+    delete wxLog::SetActiveTarget(g_log);
+}
+
+void RemoveTestGuards()
+{
+    g_watchdogs.clear();
+    if (g_guard) {
+        g_guard->Unregister();
+        delete g_guard;
+        g_guard = nullptr;
+    }
+    delete wxLog::SetActiveTarget(nullptr);
+    g_log = nullptr;
+}
+
+std::vector<wxString> TakeLoggedMessages()
+{
+    wxLog::FlushActive();
+    std::vector<wxString> taken;
+    if (g_log)
+        taken.swap(g_log->messages);
+    return taken;
+}
+
+void WhenShown(wxDialog& dialog, std::function<void()> action)
+{
+    dialog.CallAfter([action] { action(); });
+}
+
+void WhenModalShows(const std::function<wxDialog*()>& find, std::function<void(wxDialog&)> action)
+{
+    // Polls through the event queue, not the clock: the action runs on the
+    // first turn of the modal loop that finds the dialog.
+    wxTheApp->CallAfter([find, action] {
+        if (wxDialog* dialog = find())
+            action(*dialog);
+        else
+            WhenModalShows(find, action);
+    });
+}
+
+void Click(wxWindow* button)
+{
+    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+    click.SetEventObject(button);
+    button->ProcessWindowEvent(click);
+}
+
+void PressEscape(wxDialog& dialog)
+{
+    wxKeyEvent key(wxEVT_CHAR_HOOK);
+    key.m_keyCode = WXK_ESCAPE;
+    key.SetEventObject(&dialog);
+    dialog.ProcessWindowEvent(key);
+}
+
+void Settle()
+{
+    for (int i = 0; i < 3; ++i)
+        wxTheApp->Yield(true);
+}

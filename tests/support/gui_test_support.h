@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <wx/dialog.h>
+#include <wx/modalhook.h>
+#include <wx/string.h>
+#include <wx/toplevel.h>
+#include <wx/window.h>
+
+// Lets dialogs run their real modal loop inside its scope. Outside one, a
+// modal dialog that no wxTEST_DIALOG expectation took fails the test and is
+// dismissed at once instead of blocking the run. A watchdog ends every modal
+// dialog (and fails the test) if the scope lasts too long.
+class RealModal {
+public:
+    explicit RealModal(int watchdogSeconds = 20);
+    ~RealModal();
+    RealModal(const RealModal&) = delete;
+    RealModal& operator=(const RealModal&) = delete;
+};
+
+// Installed once by the test main.
+void InstallTestGuards();
+void RemoveTestGuards();
+
+// Messages logged through the toolkit since the last call, oldest first.
+std::vector<wxString> TakeLoggedMessages();
+
+// Runs the action once the dialog's modal loop is running.
+void WhenShown(wxDialog& dialog, std::function<void()> action);
+
+// The innermost modal dialog of type T, if one is showing.
+template <class T>
+T* ShowingModal()
+{
+    T* found = nullptr;
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* dialog = dynamic_cast<T*>(window); dialog && dialog->IsModal())
+            found = dialog;
+    return found;
+}
+
+// Once a modal dialog of type T shows, runs the action on it (which
+// typically ends it). Call before the code that shows the dialog.
+void WhenModalShows(const std::function<wxDialog*()>& find, std::function<void(wxDialog&)> action);
+template <class T>
+void WhenModal(std::function<void(T&)> action)
+{
+    WhenModalShows([] { return static_cast<wxDialog*>(ShowingModal<T>()); },
+                   [action](wxDialog& dialog) { action(static_cast<T&>(dialog)); });
+}
+
+// Sends the click a user would make.
+void Click(wxWindow* button);
+// The Escape key as the dialog receives it.
+void PressEscape(wxDialog& dialog);
+
+// Lets pending events and idle handlers run.
+void Settle();
