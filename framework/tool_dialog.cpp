@@ -25,7 +25,7 @@ void ToolDialog::Initialise(const wxString& settingsBaseName, bool loadManual)
         SetDefaults();
         SaveSettings();
     }
-    TakeNamesFromChain();
+    AfterLoad();
     ApplyGridLook();
     BuildGrid();
     Grid()->Refresh();

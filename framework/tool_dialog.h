@@ -52,9 +52,9 @@ protected:
     virtual Command CommandLine(const std::string& programPath) const = 0;
 
     // --- Optional steps ---------------------------------------------------
-    // After the record is loaded or created, before the grid is built:
-    // values handed over from other tools' settings files.
-    virtual void TakeNamesFromChain() {}
+    // After the record is loaded or created, before the grid is built: the
+    // place for values handed over from other tools' settings files.
+    virtual void AfterLoad() {}
     // Before the record is written on "Ok"/"Next".
     virtual void BeforeSave() {}
     // After a run (not after a missing program).
