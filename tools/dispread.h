@@ -29,7 +29,10 @@ public:
 
     static constexpr const char* kDefaultOutput = "tintradisplay";
 
-    // mode 0: the menu; any other: the Displays chain.
+    // Who opened the dialog: the menu, or (any other mode) the Displays chain.
+    static constexpr int kMenu = 0;
+    static constexpr int kDisplays = 1;
+
     dispread(int mode, wxWindow* parent, const wxString* workingFolder, const wxString* binFolder, int okFlag,
              int skipFlag);
 
@@ -41,6 +44,7 @@ protected:
     SettingsRecord DefaultRecord() const override { return Defaults(); }
     GridLayout Layout() const override { return Rows(); }
     Command CommandLine(const std::string& programPath) const override { return CommandFor(m_record, programPath); }
+    void AfterLoad() override;
 
 private:
     int m_mode;

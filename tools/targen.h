@@ -38,7 +38,11 @@ public:
     static constexpr const char* kDisplayTarget = "tintradisplay";
     static constexpr const char* kPrinterTarget = "tintraprofile";
 
-    // mode 0: Printers chain; 1: Displays chain; 2: the menu.
+    // Who opened the dialog.
+    static constexpr int kPrinters = 0;
+    static constexpr int kDisplays = 1;
+    static constexpr int kMenu = 2;
+
     targen(int mode, wxWindow* parent, const wxString* workingFolder, const wxString* binFolder, int okFlag,
            int skipFlag);
 
@@ -50,6 +54,8 @@ protected:
     SettingsRecord DefaultRecord() const override { return Defaults(m_mode); }
     GridLayout Layout() const override { return Rows(m_mode); }
     Command CommandLine(const std::string& programPath) const override { return CommandFor(m_record, programPath); }
+    void AfterLoad() override;
+    void BeforeSave() override;
 
 private:
     int m_mode;
