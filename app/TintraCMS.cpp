@@ -12,6 +12,7 @@
 #include "app/Settings.h"
 #include "app/single_tool.h"
 #include "resources/pictures.h"
+#include "workflows/workflow_handlers.h"
 
 namespace {
 
@@ -204,7 +205,10 @@ bool TintraCMS::DispatchSingleTool(int menuId)
     return ShowSingleTool(menuId, this, m_workingFolder, m_binFolder);
 }
 
-void TintraCMS::OnDisplays(wxCommandEvent&) {}
+void TintraCMS::OnDisplays(wxCommandEvent&)
+{
+    RunDisplaysChain(this, m_workingFolder, m_binFolder);
+}
 
 void TintraCMS::OnScanners(wxCommandEvent&) {}
 

@@ -137,6 +137,10 @@ void GridBinding::Read(SettingsRecord& record) const
         case ItemKind::Choice:
             if (row.property->GetChoiceSelection() != wxNOT_FOUND)
                 record.Set(IntField{item.offset}, row.property->GetChoiceSelection());
+            else if (value.GetType() == "long")
+                // A position that names no label keeps its value, also for
+                // tools whose reading starts from an empty record.
+                record.Set(IntField{item.offset}, ToInt32(value.GetLong()));
             break;
         case ItemKind::Text:
         case ItemKind::File:

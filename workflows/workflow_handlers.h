@@ -1,0 +1,9 @@
+#pragma once
+
+#include <wx/string.h>
+#include <wx/window.h>
+
+// The workflow buttons of the main window. Each shows its steps one after
+// another by the chain rule; the dialogs of finished steps stay alive, hidden,
+// until the chain ends.
+void RunDisplaysChain(wxWindow* mainWindow, const wxString& workingFolder, const wxString& binFolder);
