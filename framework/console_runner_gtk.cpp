@@ -1,0 +1,401 @@
+// The console window of the GTK port: a VTE terminal, embedded as a native
+// widget, runs the program on a pseudo-terminal. Everything POSIX- and
+// GTK-specific about running programs lives in this file.
+#include "framework/console_runner_gtk.h"
+
+#include <csignal>
+#include <cstring>
+#include <vector>
+
+#include <sys/wait.h>
+
+#include <gtk/gtk.h>
+#include <vte/vte.h>
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+#include <wx/nativewin.h>
+#include <wx/settings.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include "framework/record_text.h"
+
+namespace {
+
+constexpr int kColumns = 80;
+constexpr int kRows = 24;
+// Scrollback kept for programs that print long reports.
+constexpr long kScrollbackLines = 10000;
+
+wxString ProgramName(const Command& command)
+{
+    return command.Arguments().empty() ? wxString() : wxFileName(FromRecordText(command.Arguments().front())).GetName();
+}
+
+}  // namespace
+
+// Outlives the window when the window goes before the spawn has answered.
+struct ConsoleWindow::SpawnTicket {
+    ConsoleWindow* window;
+    GCancellable* cancellable;
+};
+
+int ConsoleRunner::Run(wxWindow* owner, const Command& command, const wxString& workingFolder)
+{
+    // What cannot start is told without a window flashing up and away. A
+    // missing working folder counts: the terminal would start the program
+    // in the home folder instead, and its files would land there.
+    const wxFileName program(command.Arguments().empty() ? wxString() : FromRecordText(command.Arguments().front()));
+    if (!program.FileExists() || !program.IsFileExecutable() || !wxFileName::DirExists(workingFolder)) {
+        ReportFailedStart(command);
+        return -1;
+    }
+
+    wxWindow* parent = owner ? wxGetTopLevelParent(owner) : wxTheApp->GetTopWindow();
+    ConsoleWindow::State state;
+    int status;
+    wxString startError;
+    {
+        ConsoleWindow window(parent, command, workingFolder, m_killAfterMilliseconds);
+        window.ShowModal();
+        state = window.GetState();
+        status = window.Status();
+        startError = window.StartError();
+    }
+
+    switch (state) {
+    case ConsoleWindow::State::Ended:
+        return status;
+    case ConsoleWindow::State::Running:
+        // Ended from outside while the program ran: the window has killed it.
+        return -SIGKILL;
+    case ConsoleWindow::State::NotStarted:
+    case ConsoleWindow::State::StartFailed:
+        break;
+    }
+    if (!startError.empty())
+        wxLogError("%s", startError);
+    ReportFailedStart(command);
+    return -1;
+}
+
+ConsoleWindow::ConsoleWindow(wxWindow* parent, const Command& command, const wxString& workingFolder,
+                             int killAfterMilliseconds)
+    : wxDialog(parent, wxID_ANY, ProgramName(command), wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+      m_command(command),
+      m_workingFolder(workingFolder),
+      m_name(ProgramName(command)),
+      m_killAfterMilliseconds(killAfterMilliseconds)
+{
+    m_terminal = VTE_TERMINAL(vte_terminal_new());
+    PangoFontDescription* font = pango_font_description_from_string("Monospace");
+    pango_font_description_set_size(font,
+                                    wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).GetPointSize() * PANGO_SCALE);
+    vte_terminal_set_font(m_terminal, font);
+    pango_font_description_free(font);
+    vte_terminal_set_scrollback_lines(m_terminal, kScrollbackLines);
+    vte_terminal_set_size(m_terminal, kColumns, kRows);
+    g_signal_connect(m_terminal, "child-exited", G_CALLBACK(ChildExitedCallback), this);
+    g_signal_connect(m_terminal, "selection-changed", G_CALLBACK(SelectionChangedCallback), this);
+
+    m_terminalWindow = new wxNativeWindow(this, wxID_ANY, GTK_WIDGET(m_terminal));
+    auto* scrollbar = new wxNativeWindow(
+        this, wxID_ANY,
+        gtk_scrollbar_new(GTK_ORIENTATION_VERTICAL, gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(m_terminal))));
+
+    // The terminal opens with room for a full screen of the program's output
+    // and may then be made smaller or larger.
+    const wxSize cell(vte_terminal_get_char_width(m_terminal), vte_terminal_get_char_height(m_terminal));
+    GtkBorder padding{};
+    gtk_style_context_get_padding(gtk_widget_get_style_context(GTK_WIDGET(m_terminal)),
+                                  gtk_widget_get_state_flags(GTK_WIDGET(m_terminal)), &padding);
+    const wxSize frame(padding.left + padding.right, padding.top + padding.bottom);
+    m_terminalWindow->SetMinSize(wxSize(cell.x * kColumns, cell.y * kRows) + frame);
+
+    auto* terminalRow = new wxBoxSizer(wxHORIZONTAL);
+    terminalRow->Add(m_terminalWindow, 1, wxEXPAND);
+    terminalRow->Add(scrollbar, 0, wxEXPAND);
+
+    m_statusLine = new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxST_NO_AUTORESIZE);
+    m_copyButton = new wxButton(this, wxID_COPY, "Copy");
+    m_copyButton->Disable();
+    m_endButton = new wxButton(this, wxID_ANY, "Stop");
+    auto* buttonRow = new wxBoxSizer(wxHORIZONTAL);
+    buttonRow->Add(m_statusLine, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 10);
+    buttonRow->Add(m_copyButton, 0, wxRIGHT, 5);
+    buttonRow->Add(m_endButton, 0);
+
+    auto* main = new wxBoxSizer(wxVERTICAL);
+    main->Add(terminalRow, 1, wxEXPAND | wxALL, 5);
+    main->Add(buttonRow, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
+    // Sized directly rather than fitted: the toolkit redoes a fit at the
+    // first show, with the smaller minimum below.
+    SetSizer(main);
+    const wxSize fullScreen = main->ComputeFittingClientSize(this);
+    m_terminalWindow->SetMinSize(wxSize(cell.x * 20, cell.y * 5) + frame);
+    SetMinClientSize(main->ComputeFittingClientSize(this));
+    SetClientSize(fullScreen);
+    CentreOnParent();
+
+    // Escape belongs to the program while it runs ("Esc to abort").
+    SetEscapeId(wxID_NONE);
+
+    Bind(wxEVT_BUTTON, &ConsoleWindow::OnEndButton, this, m_endButton->GetId());
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { Copy(); }, wxID_COPY);
+    Bind(wxEVT_CLOSE_WINDOW, &ConsoleWindow::OnClose, this);
+    Bind(wxEVT_CHAR_HOOK, &ConsoleWindow::OnCharHook, this);
+    m_terminalWindow->Bind(wxEVT_CONTEXT_MENU, &ConsoleWindow::OnContextMenu, this);
+    m_killTimer.SetOwner(this);
+    Bind(wxEVT_TIMER, &ConsoleWindow::OnKillTimer, this, m_killTimer.GetId());
+
+    // The first turn of the modal loop starts the program, so that its end
+    // can always end the loop.
+    CallAfter(&ConsoleWindow::Start);
+}
+
+ConsoleWindow::~ConsoleWindow()
+{
+    m_killTimer.Stop();
+    if (m_ticket) {
+        m_ticket->window = nullptr;
+        g_cancellable_cancel(m_ticket->cancellable);
+    }
+    // Only a window ended from outside goes while its program runs; the
+    // program must not outlive it.
+    Signal(SIGKILL);
+    g_signal_handlers_disconnect_by_data(m_terminal, this);
+}
+
+wxString ConsoleWindow::TerminalText() const
+{
+    char* text = vte_terminal_get_text(m_terminal, nullptr, nullptr, nullptr);
+    const wxString result = wxString::FromUTF8(text ? text : "");
+    g_free(text);
+    return result;
+}
+
+wxString ConsoleWindow::StatusLine() const
+{
+    return m_statusLine->GetLabel();
+}
+
+void ConsoleWindow::Start()
+{
+    if (m_state != State::NotStarted)
+        return;
+    m_state = State::Running;
+    m_terminalWindow->SetFocus();
+    gtk_widget_grab_focus(GTK_WIDGET(m_terminal));
+
+    std::vector<char*> argv;
+    for (const std::string& argument : m_command.Arguments())
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+
+    // The program is a full path: no search of PATH. The environment is
+    // inherited (VTE adds TERM and the like).
+    m_ticket = new SpawnTicket{this, g_cancellable_new()};
+    const wxCharBuffer folder = m_workingFolder.fn_str();
+    vte_terminal_spawn_async(m_terminal, VTE_PTY_DEFAULT, folder.data(), argv.data(), nullptr, G_SPAWN_DEFAULT, nullptr,
+                             nullptr, nullptr, -1, m_ticket->cancellable, SpawnCallback, m_ticket);
+}
+
+void ConsoleWindow::SpawnCallback(VteTerminal*, int pid, GError* error, void* data)
+{
+    auto* ticket = static_cast<SpawnTicket*>(data);
+    ConsoleWindow* window = ticket->window;
+    g_object_unref(ticket->cancellable);
+    delete ticket;
+    if (!window)
+        return;
+    window->m_ticket = nullptr;
+    if (error || pid <= 0)
+        window->OnSpawned(-1, error ? wxString::FromUTF8(error->message) : wxString());
+    else
+        window->OnSpawned(pid, wxString());
+}
+
+void ConsoleWindow::OnSpawned(int pid, const wxString& error)
+{
+    if (pid <= 0) {
+        m_state = State::StartFailed;
+        m_startError = error;
+        EndWhenAllowed();
+        return;
+    }
+    m_pid = pid;
+    if (m_stopRequested) {
+        Signal(SIGTERM);
+        m_killTimer.StartOnce(m_killAfterMilliseconds);
+    }
+}
+
+void ConsoleWindow::ChildExitedCallback(VteTerminal*, int waitStatus, void* data)
+{
+    static_cast<ConsoleWindow*>(data)->OnChildExited(waitStatus);
+}
+
+void ConsoleWindow::OnChildExited(int waitStatus)
+{
+    if (m_state != State::Running)
+        return;
+    m_state = State::Ended;
+    m_pid = 0;
+    m_killTimer.Stop();
+
+    wxString line;
+    if (WIFSIGNALED(waitStatus)) {
+        const int signalNumber = WTERMSIG(waitStatus);
+        m_status = -signalNumber;
+        line = wxString::Format("%s was ended by signal %d (%s)", m_name, signalNumber, strsignal(signalNumber));
+    } else {
+        m_status = WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : -1;
+        line = wxString::Format("%s ended with exit code %d", m_name, m_status);
+    }
+    // A program that answers the stop request with 0 was still stopped.
+    if (m_stopRequested && m_status == 0) {
+        m_status = -SIGTERM;
+        line = wxString::Format("%s was stopped", m_name);
+    }
+
+    m_statusLine->SetLabel(line);
+    m_endButton->SetLabel("Close");
+    m_endButton->Enable();
+    SetEscapeId(m_endButton->GetId());
+    Layout();
+    if (m_status == 0 || m_closeWhenEnded)
+        EndWhenAllowed();
+}
+
+void ConsoleWindow::SelectionChangedCallback(VteTerminal* terminal, void* data)
+{
+    static_cast<ConsoleWindow*>(data)->m_copyButton->Enable(vte_terminal_get_has_selection(terminal));
+}
+
+void ConsoleWindow::Signal(int signalNumber)
+{
+    if (m_state != State::Running || m_pid <= 0)
+        return;
+    // The program leads a process group of its own on the terminal; helpers
+    // it started go with it.
+    if (kill(-m_pid, signalNumber) != 0)
+        kill(m_pid, signalNumber);
+}
+
+void ConsoleWindow::EndWhenAllowed()
+{
+    // Not from inside the question's own loop: that would end the wrong loop.
+    if (m_asking || !IsModal()) {
+        m_endPending = true;
+        return;
+    }
+    EndModal(wxID_CLOSE);
+}
+
+void ConsoleWindow::AskToStop(bool closeWhenEnded)
+{
+    if (m_state != State::Running) {
+        if (closeWhenEnded)
+            EndWhenAllowed();
+        return;
+    }
+    if (m_stopRequested || m_asking) {
+        m_closeWhenEnded = m_closeWhenEnded || closeWhenEnded;
+        return;
+    }
+
+    m_asking = true;
+    const int answer = wxMessageBox(wxString::Format("%s has not finished. Stop it?", m_name), "Message",
+                                    wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION | wxCENTRE, this);
+    m_asking = false;
+
+    // The program may have ended while the question was open.
+    if (answer == wxYES && m_state == State::Running) {
+        m_stopRequested = true;
+        m_closeWhenEnded = closeWhenEnded;
+        m_statusLine->SetLabel(wxString::Format("Stopping %s", m_name));
+        m_endButton->Disable();
+        if (m_pid > 0) {
+            Signal(SIGTERM);
+            m_killTimer.StartOnce(m_killAfterMilliseconds);
+        }
+    }
+    if (m_endPending) {
+        m_endPending = false;
+        EndWhenAllowed();
+    }
+}
+
+void ConsoleWindow::Copy()
+{
+    if (vte_terminal_get_has_selection(m_terminal))
+        vte_terminal_copy_clipboard_format(m_terminal, VTE_FORMAT_TEXT);
+    gtk_widget_grab_focus(GTK_WIDGET(m_terminal));
+}
+
+void ConsoleWindow::OnEndButton(wxCommandEvent&)
+{
+    if (m_state == State::Running)
+        AskToStop(false);
+    else
+        EndWhenAllowed();
+}
+
+void ConsoleWindow::OnClose(wxCloseEvent& event)
+{
+    if (m_state != State::Running) {
+        EndWhenAllowed();
+        return;
+    }
+    if (!event.CanVeto()) {
+        m_stopRequested = true;
+        Signal(SIGKILL);
+        event.Skip();
+        return;
+    }
+    event.Veto();
+    AskToStop(true);
+}
+
+void ConsoleWindow::OnCharHook(wxKeyEvent& event)
+{
+    // The terminal's own keys take Ctrl+C and Ctrl+V to the program.
+    if (event.GetModifiers() == (wxMOD_CONTROL | wxMOD_SHIFT)) {
+        if (event.GetKeyCode() == 'C') {
+            Copy();
+            return;
+        }
+        if (event.GetKeyCode() == 'V') {
+            vte_terminal_paste_clipboard(m_terminal);
+            return;
+        }
+    }
+    event.Skip();
+}
+
+void ConsoleWindow::OnContextMenu(wxContextMenuEvent&)
+{
+    wxMenu menu;
+    menu.Append(wxID_COPY, "Copy")->Enable(vte_terminal_get_has_selection(m_terminal));
+    menu.Append(wxID_PASTE, "Paste")->Enable(m_state == State::Running);
+    switch (GetPopupMenuSelectionFromUser(menu)) {
+    case wxID_COPY:
+        Copy();
+        break;
+    case wxID_PASTE:
+        vte_terminal_paste_clipboard(m_terminal);
+        break;
+    }
+}
+
+void ConsoleWindow::OnKillTimer(wxTimerEvent&)
+{
+    Signal(SIGKILL);
+}

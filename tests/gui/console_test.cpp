@@ -1,0 +1,293 @@
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtk/gtk.h>
+#include <sys/stat.h>
+#include <vte/vte.h>
+#include <wx/filename.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+#include <wx/timer.h>
+
+#include "framework/console_runner_gtk.h"
+#include "support/gui_fixture.h"
+#include "support/test_tool.h"
+#include "workflows/chain.h"
+
+namespace {
+
+// Answers the console's "Stop it?" question as the user would, and counts it.
+class AnswerQuestions : public wxModalDialogHook {
+public:
+    explicit AnswerQuestions(int answer) : m_answer(answer) { Register(); }
+    ~AnswerQuestions() override { Unregister(); }
+
+    int asked = 0;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        if (!dynamic_cast<wxMessageDialog*>(dialog))
+            return wxID_NONE;
+        ++asked;
+        return m_answer;
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    int m_answer;
+};
+
+// A key press as the window system delivers it to the console: to the
+// window's focused widget, as typing does.
+void PressKey(ConsoleWindow& window, guint keyval, guint modifiers = 0)
+{
+    GdkKeymapKey* keys = nullptr;
+    gint count = 0;
+    gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(gdk_display_get_default()), keyval, &keys, &count);
+    GdkEvent* event = gdk_event_new(GDK_KEY_PRESS);
+    event->key.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(window.GetHandle())));
+    event->key.send_event = TRUE;
+    event->key.time = GDK_CURRENT_TIME;
+    event->key.keyval = keyval;
+    event->key.state = modifiers;
+    event->key.hardware_keycode = count > 0 ? keys[0].keycode : 0;
+    gdk_event_set_device(event, gdk_seat_get_keyboard(gdk_display_get_default_seat(gdk_display_get_default())));
+    gtk_main_do_event(event);
+    gdk_event_free(event);
+    g_free(keys);
+}
+
+struct ConsoleTest : GuiTest {
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        ReplaceProgramRunner(&console);
+    }
+
+    void TearDown() override
+    {
+        m_polls.clear();
+        for (const char* name : {"TOOLSIM_PROMPT", "TOOLSIM_SLEEP_MS"})
+            wxUnsetEnv(name);
+        GuiTest::TearDown();
+    }
+
+    Command Dispcal() const
+    {
+        Command command(wxFileName(binFolder, "dispcal").GetFullPath().utf8_string());
+        command.Option("-v").Quoted("", "out");
+        return command;
+    }
+
+    int Run(const Command& command)
+    {
+        RealModal modal;
+        return console.Run(nullptr, command, workingFolder);
+    }
+
+    // Once the showing console meets the condition, runs the action on it
+    // (once). Checked on a short timer inside the modal loop.
+    void OnConsole(std::function<bool(ConsoleWindow&)> ready, std::function<void(ConsoleWindow&)> action)
+    {
+        auto timer = std::make_unique<wxTimer>();
+        wxTimer* self = timer.get();
+        self->Bind(wxEVT_TIMER, [self, ready, action](wxTimerEvent&) {
+            ConsoleWindow* window = ShowingModal<ConsoleWindow>();
+            if (window && ready(*window)) {
+                self->Stop();
+                action(*window);
+            }
+        });
+        self->Start(20);
+        m_polls.push_back(std::move(timer));
+    }
+    void WhenEnded(std::function<void(ConsoleWindow&)> action)
+    {
+        OnConsole([](ConsoleWindow& w) { return w.GetState() == ConsoleWindow::State::Ended; }, action);
+    }
+    void WhenShowing(const wxString& text, std::function<void(ConsoleWindow&)> action)
+    {
+        OnConsole([text](ConsoleWindow& w) { return w.TerminalText().Contains(text); }, action);
+    }
+
+    std::string SimulatorLog() const { return folder.Has("toolsim.log") ? folder.ReadFile("toolsim.log") : ""; }
+
+    ConsoleRunner console{200};
+
+private:
+    std::vector<std::unique_ptr<wxTimer>> m_polls;
+};
+
+}  // namespace
+
+TEST_F(ConsoleTest, PromptIsShownAndAKeyTypedIntoTheConsoleReachesTheProgram)
+{
+    wxSetEnv("TOOLSIM_PROMPT", "1");
+    wxSetEnv("TOOLSIM_EXIT", "4");
+    WhenShowing("Hit any key to continue", [](ConsoleWindow& w) {
+        EXPECT_EQ(w.GetTitle(), "dispcal");
+        EXPECT_TRUE(gtk_widget_is_focus(GTK_WIDGET(w.Terminal()))) << "the terminal takes the keys from the start";
+        EXPECT_GE(vte_terminal_get_column_count(w.Terminal()), 80);
+        EXPECT_GE(vte_terminal_get_row_count(w.Terminal()), 24);
+        vte_terminal_feed_child(w.Terminal(), "x", 1);
+    });
+    WhenEnded([](ConsoleWindow& w) {
+        EXPECT_TRUE(w.TerminalText().Contains("Key: x"));
+        Click(w.EndButton());
+    });
+    EXPECT_EQ(Run(Dispcal()), 4);
+    EXPECT_NE(SimulatorLog().find("\"key\":\"x\""), std::string::npos) << SimulatorLog();
+}
+
+TEST_F(ConsoleTest, EscapeGoesToTheProgramAndDoesNotCloseTheConsole)
+{
+    wxSetEnv("TOOLSIM_PROMPT", "1");
+    WhenShowing("Hit any key to continue", [](ConsoleWindow& w) { PressKey(w, GDK_KEY_Escape); });
+    EXPECT_EQ(Run(Dispcal()), 0) << "the window closed only because the program ended";
+    EXPECT_NE(SimulatorLog().find("\"key\":\"\\u001b\""), std::string::npos) << SimulatorLog();
+}
+
+TEST_F(ConsoleTest, HowTheProgramEndsDecidesWhetherTheConsoleStaysOpen)
+{
+    struct Case {
+        const char* variable;
+        const char* value;
+        int status;
+        const char* line;  // empty: the console closes by itself
+    };
+    for (const Case& c :
+         {Case{"TOOLSIM_EXIT", "0", 0, ""}, Case{"TOOLSIM_EXIT", "3", 3, "dispcal ended with exit code 3"},
+          Case{"TOOLSIM_EXIT", "255", 255, "dispcal ended with exit code 255"},
+          Case{"TOOLSIM_SIGNAL", "15", -15, "dispcal was ended by signal 15 (Terminated)"}}) {
+        SCOPED_TRACE(std::string(c.variable) + "=" + c.value);
+        wxSetEnv(c.variable, c.value);
+        bool closedByUser = false;
+        if (*c.line) {
+            WhenEnded([&](ConsoleWindow& w) {
+                EXPECT_EQ(w.StatusLine(), c.line);
+                EXPECT_EQ(w.EndButton()->GetLabel(), "Close");
+                // The last words stay readable, as a terminal shows them.
+                EXPECT_TRUE(w.TerminalText().Contains("Progress 100%"));
+                EXPECT_FALSE(w.TerminalText().Contains("Progress 0%"));
+                closedByUser = true;
+                w.Close();
+            });
+        }
+        EXPECT_EQ(Run(Dispcal()), c.status);
+        EXPECT_EQ(closedByUser, *c.line != '\0');
+        wxUnsetEnv(c.variable);
+    }
+}
+
+TEST_F(ConsoleTest, SelectedTextIsCopiedWithCtrlShiftCAndEscapeClosesAnEndedConsole)
+{
+    wxSetEnv("TOOLSIM_EXIT", "3");
+    WhenEnded([](ConsoleWindow& w) {
+        vte_terminal_select_all(w.Terminal());
+        PressKey(w, GDK_KEY_C, GDK_CONTROL_MASK | GDK_SHIFT_MASK);
+        gchar* copied = gtk_clipboard_wait_for_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD));
+        EXPECT_TRUE(copied && wxString::FromUTF8(copied).Contains("Progress 100%")) << (copied ? copied : "nothing");
+        g_free(copied);
+        PressKey(w, GDK_KEY_Escape);
+    });
+    EXPECT_EQ(Run(Dispcal()), 3);
+}
+
+TEST_F(ConsoleTest, StopEndsAProgramThatNeverEndsOnlyOnceTheUserConfirms)
+{
+    wxSetEnv("TOOLSIM_SLEEP_MS", "-1");
+    auto answers = std::make_unique<AnswerQuestions>(wxID_NO);
+    WhenShowing("dispcal (toolsim stand-in)", [&](ConsoleWindow& w) {
+        Click(w.EndButton());
+        EXPECT_EQ(answers->asked, 1);
+        EXPECT_EQ(w.GetState(), ConsoleWindow::State::Running) << "the user said no";
+        answers = std::make_unique<AnswerQuestions>(wxID_YES);
+        Click(w.EndButton());
+        EXPECT_EQ(answers->asked, 1);
+    });
+    bool stayedOpen = false;
+    WhenEnded([&](ConsoleWindow& w) {
+        EXPECT_EQ(w.StatusLine(), "dispcal was ended by signal 15 (Terminated)");
+        stayedOpen = true;
+        Click(w.EndButton());
+    });
+    const int status = Run(Dispcal());
+    EXPECT_EQ(status, -15);
+    EXPECT_TRUE(stayedOpen);
+}
+
+TEST_F(ConsoleTest, CloseBoxStopsTheProgramAndClosesTheConsole)
+{
+    wxSetEnv("TOOLSIM_SLEEP_MS", "-1");
+    AnswerQuestions answers(wxID_YES);
+    WhenShowing("dispcal (toolsim stand-in)", [](ConsoleWindow& w) { w.Close(); });
+    EXPECT_NE(Run(Dispcal()), 0);
+    EXPECT_EQ(answers.asked, 1);
+}
+
+TEST_F(ConsoleTest, AProgramThatIgnoresTheStopIsKilled)
+{
+    const wxString script = folder.File("stubborn");
+    std::ofstream(script.fn_str()) << "#!/bin/sh\ntrap '' TERM\necho waiting\nwhile :; do sleep 1; done\n";
+    chmod(script.fn_str(), 0755);
+    AnswerQuestions answers(wxID_YES);
+    WhenShowing("waiting", [](ConsoleWindow& w) { Click(w.EndButton()); });
+    WhenEnded([](ConsoleWindow& w) {
+        EXPECT_EQ(w.StatusLine(), "stubborn was ended by signal 9 (Killed)");
+        Click(w.EndButton());
+    });
+    EXPECT_EQ(Run(Command(script.utf8_string())), -9);
+}
+
+TEST_F(ConsoleTest, AProgramThatCannotStartIsReportedAndGivesMinusOne)
+{
+    const wxString notExecutable = folder.File("dispcal");
+    std::ofstream(notExecutable.fn_str()) << "not a program";
+    // Executable, but the system refuses to start it.
+    const wxString noInterpreter = folder.File("colprof");
+    std::ofstream(noInterpreter.fn_str()) << "#!/no/such/interpreter\n";
+    chmod(noInterpreter.fn_str(), 0755);
+    struct Case {
+        Command command;
+        wxString folder;
+    };
+    for (const Case& c :
+         {Case{Command(notExecutable.utf8_string()).Option("-v"), workingFolder},
+          Case{Command(noInterpreter.utf8_string()), workingFolder}, Case{Dispcal(), folder.File("no such folder")}}) {
+        SCOPED_TRACE(c.command.DisplayText());
+        int status;
+        {
+            RealModal modal;
+            status = console.Run(nullptr, c.command, c.folder);
+        }
+        EXPECT_EQ(status, -1);
+        const std::vector<wxString> messages = TakeLoggedMessages();
+        ASSERT_FALSE(messages.empty());
+        EXPECT_EQ(messages.back(), "Execution of command '" + wxString::FromUTF8(c.command.DisplayText()) + "' failed");
+    }
+    EXPECT_EQ(SimulatorLog(), "") << "nothing ran";
+}
+
+TEST_F(ConsoleTest, AChainStepWhoseProgramFailsInTheConsoleEndsTheChain)
+{
+    wxSetEnv("TOOLSIM_EXIT", "2");
+    TestTool dialog(nullptr, &workingFolder, &binFolder, 0, 1);
+    WhenEnded([&dialog](ConsoleWindow& w) {
+        EXPECT_EQ(w.GetParent(), &dialog) << "the console belongs to the step's dialog";
+        Click(w.EndButton());
+    });
+    int code;
+    {
+        RealModal modal;
+        code = dialog.Perform(kNextCode);
+    }
+    EXPECT_EQ(code, kNextCode);
+    EXPECT_EQ(dialog.ExitStatus(), 2);
+    EXPECT_FALSE(ChainContinuesAfter({code, dialog.ExitStatus(), kNextCode}));
+    EXPECT_TRUE(folder.Has("testtool.txt")) << "the run log is written as before";
+    EXPECT_TRUE(folder.Has("out.cal")) << "the program ran in the working folder";
+}
