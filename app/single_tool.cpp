@@ -5,6 +5,9 @@
 
 #include "framework/tintrabase.h"
 #include "tools/dispcal.h"
+#include "tools/dispread.h"
+#include "tools/profile.h"
+#include "tools/targen.h"
 
 namespace {
 
@@ -13,16 +16,27 @@ constexpr int kNoSkip = 0;
 
 using DialogFactory = std::function<std::unique_ptr<tintrabase>(wxWindow*, const wxString*, const wxString*)>;
 
+// Builds the tool standing alone: "Ok", no "Skip", with its mode if it has one.
+template <class Tool, class... Mode>
+DialogFactory Alone(Mode... mode)
+{
+    return [=](wxWindow* parent, const wxString* workingFolder, const wxString* binFolder) {
+        return std::unique_ptr<tintrabase>(
+            std::make_unique<Tool>(mode..., parent, workingFolder, binFolder, kOk, kNoSkip));
+    };
+}
+
 struct SingleTool {
     int menuId;
     DialogFactory make;
-    bool loadDocHere;  // the tools whose constructor does not load the manual
+    bool loadDocHere;  // the manual page is loaded here, not (only) by the constructor
 };
 
 const SingleTool kSingleTools[] = {
-    {10012,
-     [](wxWindow* p, const wxString* w, const wxString* b) { return std::make_unique<dispcal>(p, w, b, kOk, kNoSkip); },
-     true},
+    {10012, Alone<dispcal>(), true},
+    {10013, Alone<targen>(targen::kMenu), false},
+    {10017, Alone<dispread>(dispread::kMenu), false},
+    {10026, Alone<profile>(profile::kMenu), true},
 };
 
 }  // namespace

@@ -141,7 +141,11 @@ TEST_F(MainWindowTest, WindowHasNoMinimiseOrMaximiseBoxAndTheButtonGridAsMinimum
 
     wxWindow* panel = frame->FindWindow(ID_BUTTON_PANEL);
     ASSERT_TRUE(panel);
-    EXPECT_EQ(frame->GetMinClientSize(), panel->GetBestSize());
+    EXPECT_EQ(frame->GetSizer()->GetMinSize(), panel->GetBestSize());
+    // The menu bar's height joins the frame's minimum once the window system
+    // has measured it; the width is the button grid's alone.
+    EXPECT_EQ(frame->GetMinClientSize().x, panel->GetBestSize().x);
+    EXPECT_GE(frame->GetMinClientSize().y, panel->GetBestSize().y);
     for (int id : {ID_DISPLAYS, ID_SCANNERS, ID_PRINTERS, ID_LINK}) {
         auto* button = dynamic_cast<wxBitmapButton*>(frame->FindWindow(id));
         ASSERT_TRUE(button) << id;

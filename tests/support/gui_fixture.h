@@ -28,7 +28,8 @@ protected:
     {
         ReplaceProgramRunner(m_previousRunner);
         wxSetWorkingDirectory(m_previousFolder);
-        for (const char* name : {"TOOLSIM_EXIT", "TOOLSIM_EXIT_DISPCAL", "TOOLSIM_SIGNAL", "TOOLSIM_PROFILE_EXT"})
+        for (const char* name : {"TOOLSIM_EXIT", "TOOLSIM_EXIT_DISPCAL", "TOOLSIM_SIGNAL", "TOOLSIM_PROFILE_EXT",
+                                 "TOOLSIM_PROMPT", "TOOLSIM_SLEEP_MS"})
             wxUnsetEnv(name);
     }
 

@@ -8,6 +8,7 @@
 #include <wx/log.h>
 #include <wx/timer.h>
 #include <wx/toplevel.h>
+#include <wx/utils.h>
 
 namespace {
 
@@ -142,6 +143,11 @@ void PressEscape(wxDialog& dialog)
 
 void Settle()
 {
-    for (int i = 0; i < 3; ++i)
+    // The window system answers size and show requests asynchronously; give
+    // it a few short turns, which is plenty on a loaded machine too.
+    for (int i = 0; i < 10; ++i) {
         wxTheApp->Yield(true);
+        wxMilliSleep(5);
+    }
+    wxTheApp->Yield(true);
 }

@@ -1,0 +1,34 @@
+#include "app/app_start.h"
+
+#include <wx/image.h>
+#include <wx/intl.h>
+
+#include "app/TintraCMS.h"
+
+namespace {
+
+// Adds the handler unless one for its image type is already there.
+void AddImageHandler(wxImageHandler* handler)
+{
+    if (wxImage::FindHandler(handler->GetType()))
+        delete handler;
+    else
+        wxImage::AddHandler(handler);
+}
+
+}  // namespace
+
+void RegisterImageHandlers()
+{
+    AddImageHandler(new wxXPMHandler);
+    AddImageHandler(new wxPNGHandler);
+    AddImageHandler(new wxJPEGHandler);
+    AddImageHandler(new wxGIFHandler);
+}
+
+TintraCMS* CreateMainWindow()
+{
+    auto* frame = new TintraCMS(nullptr, ID_MAIN_WINDOW, wxGetTranslation("Tintra CMS GUI"));
+    frame->Show(true);
+    return frame;
+}
