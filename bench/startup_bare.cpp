@@ -1,4 +1,6 @@
 // A bare frame of the same toolkit, shown and closed at its first idle event.
+#include <cstdlib>
+
 #include <wx/app.h>
 #include <wx/frame.h>
 
@@ -8,10 +10,9 @@ public:
     {
         auto* frame = new wxFrame(nullptr, wxID_ANY, "bare");
         frame->Show(true);
-        frame->Bind(wxEVT_IDLE, [frame](wxIdleEvent&) {
-            frame->Destroy();
-            wxTheApp->ExitMainLoop();
-        });
+        // The measurement ends here: leave at once, so that tearing down
+        // (which the user never waits for) is not counted.
+        frame->Bind(wxEVT_IDLE, [](wxIdleEvent&) { std::_Exit(0); });
         return true;
     }
 };
