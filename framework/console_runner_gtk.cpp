@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include <sys/wait.h>
@@ -14,6 +15,7 @@
 
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/dynlib.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/menu.h>
@@ -32,6 +34,59 @@ constexpr int kRows = 24;
 // Scrollback kept for programs that print long reports.
 constexpr long kScrollbackLines = 10000;
 
+// The terminal library is loaded on the first run, not at start-up: linking
+// it costs every start of the program several milliseconds, and a machine
+// without it can still run programs, only without a console of their own.
+struct VteFunctions {
+    decltype(&vte_terminal_new) terminal_new;
+    decltype(&vte_terminal_set_font) set_font;
+    decltype(&vte_terminal_set_scrollback_lines) set_scrollback_lines;
+    decltype(&vte_terminal_set_size) set_size;
+    decltype(&vte_terminal_get_char_width) get_char_width;
+    decltype(&vte_terminal_get_char_height) get_char_height;
+    decltype(&vte_terminal_get_text) get_text;
+    decltype(&vte_terminal_spawn_async) spawn_async;
+    decltype(&vte_terminal_get_has_selection) get_has_selection;
+    decltype(&vte_terminal_copy_clipboard_format) copy_clipboard_format;
+    decltype(&vte_terminal_paste_clipboard) paste_clipboard;
+};
+
+bool Resolve(wxDynamicLibrary& library, VteFunctions& vte)
+{
+    bool all = true;
+    const auto take = [&](auto& function, const char* name) {
+        function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(library.GetSymbol(name));
+        all = all && function;
+    };
+    take(vte.terminal_new, "vte_terminal_new");
+    take(vte.set_font, "vte_terminal_set_font");
+    take(vte.set_scrollback_lines, "vte_terminal_set_scrollback_lines");
+    take(vte.set_size, "vte_terminal_set_size");
+    take(vte.get_char_width, "vte_terminal_get_char_width");
+    take(vte.get_char_height, "vte_terminal_get_char_height");
+    take(vte.get_text, "vte_terminal_get_text");
+    take(vte.spawn_async, "vte_terminal_spawn_async");
+    take(vte.get_has_selection, "vte_terminal_get_has_selection");
+    take(vte.copy_clipboard_format, "vte_terminal_copy_clipboard_format");
+    take(vte.paste_clipboard, "vte_terminal_paste_clipboard");
+    return all;
+}
+
+// The loaded library, or nullptr where it is missing. Loaded once and kept.
+const VteFunctions* Vte()
+{
+    static const VteFunctions* loaded = [] {
+        static VteFunctions functions{};
+        wxLogNull quiet;
+        wxDynamicLibrary library("libvte-2.91.so.0", wxDL_DEFAULT | wxDL_QUIET);
+        if (!library.IsLoaded() || !Resolve(library, functions))
+            return static_cast<const VteFunctions*>(nullptr);
+        library.Detach();
+        return static_cast<const VteFunctions*>(&functions);
+    }();
+    return loaded;
+}
+
 wxString ProgramName(const Command& command)
 {
     return command.Arguments().empty() ? wxString() : wxFileName(FromRecordText(command.Arguments().front())).GetName();
@@ -47,6 +102,11 @@ struct ConsoleWindow::SpawnTicket {
 
 int ConsoleRunner::Run(wxWindow* owner, const Command& command, const wxString& workingFolder)
 {
+    if (!Vte()) {
+        SynchronousRunner withoutConsole;
+        return withoutConsole.Run(owner, command, workingFolder);
+    }
+
     // What cannot start is told without a window flashing up and away. A
     // missing working folder counts: the terminal would start the program
     // in the home folder instead, and its files would land there.
@@ -93,14 +153,14 @@ ConsoleWindow::ConsoleWindow(wxWindow* parent, const Command& command, const wxS
       m_name(ProgramName(command)),
       m_killAfterMilliseconds(killAfterMilliseconds)
 {
-    m_terminal = VTE_TERMINAL(vte_terminal_new());
+    m_terminal = reinterpret_cast<VteTerminal*>(Vte()->terminal_new());
     PangoFontDescription* font = pango_font_description_from_string("Monospace");
     pango_font_description_set_size(font,
                                     wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).GetPointSize() * PANGO_SCALE);
-    vte_terminal_set_font(m_terminal, font);
+    Vte()->set_font(m_terminal, font);
     pango_font_description_free(font);
-    vte_terminal_set_scrollback_lines(m_terminal, kScrollbackLines);
-    vte_terminal_set_size(m_terminal, kColumns, kRows);
+    Vte()->set_scrollback_lines(m_terminal, kScrollbackLines);
+    Vte()->set_size(m_terminal, kColumns, kRows);
     g_signal_connect(m_terminal, "child-exited", G_CALLBACK(ChildExitedCallback), this);
     g_signal_connect(m_terminal, "selection-changed", G_CALLBACK(SelectionChangedCallback), this);
 
@@ -111,7 +171,7 @@ ConsoleWindow::ConsoleWindow(wxWindow* parent, const Command& command, const wxS
 
     // The terminal opens with room for a full screen of the program's output
     // and may then be made smaller or larger.
-    const wxSize cell(vte_terminal_get_char_width(m_terminal), vte_terminal_get_char_height(m_terminal));
+    const wxSize cell(Vte()->get_char_width(m_terminal), Vte()->get_char_height(m_terminal));
     GtkBorder padding{};
     gtk_style_context_get_padding(gtk_widget_get_style_context(GTK_WIDGET(m_terminal)),
                                   gtk_widget_get_state_flags(GTK_WIDGET(m_terminal)), &padding);
@@ -175,7 +235,7 @@ ConsoleWindow::~ConsoleWindow()
 
 wxString ConsoleWindow::TerminalText() const
 {
-    char* text = vte_terminal_get_text(m_terminal, nullptr, nullptr, nullptr);
+    char* text = Vte()->get_text(m_terminal, nullptr, nullptr, nullptr);
     const wxString result = wxString::FromUTF8(text ? text : "");
     g_free(text);
     return result;
@@ -203,8 +263,8 @@ void ConsoleWindow::Start()
     // inherited (VTE adds TERM and the like).
     m_ticket = new SpawnTicket{this, g_cancellable_new()};
     const wxCharBuffer folder = m_workingFolder.fn_str();
-    vte_terminal_spawn_async(m_terminal, VTE_PTY_DEFAULT, folder.data(), argv.data(), nullptr, G_SPAWN_DEFAULT, nullptr,
-                             nullptr, nullptr, -1, m_ticket->cancellable, SpawnCallback, m_ticket);
+    Vte()->spawn_async(m_terminal, VTE_PTY_DEFAULT, folder.data(), argv.data(), nullptr, G_SPAWN_DEFAULT, nullptr,
+                       nullptr, nullptr, -1, m_ticket->cancellable, SpawnCallback, m_ticket);
 }
 
 void ConsoleWindow::SpawnCallback(VteTerminal*, int pid, GError* error, void* data)
@@ -276,7 +336,7 @@ void ConsoleWindow::OnChildExited(int waitStatus)
 
 void ConsoleWindow::SelectionChangedCallback(VteTerminal* terminal, void* data)
 {
-    static_cast<ConsoleWindow*>(data)->m_copyButton->Enable(vte_terminal_get_has_selection(terminal));
+    static_cast<ConsoleWindow*>(data)->m_copyButton->Enable(Vte()->get_has_selection(terminal));
 }
 
 void ConsoleWindow::Signal(int signalNumber)
@@ -335,8 +395,8 @@ void ConsoleWindow::AskToStop(bool closeWhenEnded)
 
 void ConsoleWindow::Copy()
 {
-    if (vte_terminal_get_has_selection(m_terminal))
-        vte_terminal_copy_clipboard_format(m_terminal, VTE_FORMAT_TEXT);
+    if (Vte()->get_has_selection(m_terminal))
+        Vte()->copy_clipboard_format(m_terminal, VTE_FORMAT_TEXT);
     gtk_widget_grab_focus(GTK_WIDGET(m_terminal));
 }
 
@@ -373,7 +433,7 @@ void ConsoleWindow::OnCharHook(wxKeyEvent& event)
             return;
         }
         if (event.GetKeyCode() == 'V') {
-            vte_terminal_paste_clipboard(m_terminal);
+            Vte()->paste_clipboard(m_terminal);
             return;
         }
     }
@@ -383,14 +443,14 @@ void ConsoleWindow::OnCharHook(wxKeyEvent& event)
 void ConsoleWindow::OnContextMenu(wxContextMenuEvent&)
 {
     wxMenu menu;
-    menu.Append(wxID_COPY, "Copy")->Enable(vte_terminal_get_has_selection(m_terminal));
+    menu.Append(wxID_COPY, "Copy")->Enable(Vte()->get_has_selection(m_terminal));
     menu.Append(wxID_PASTE, "Paste")->Enable(m_state == State::Running);
     switch (GetPopupMenuSelectionFromUser(menu)) {
     case wxID_COPY:
         Copy();
         break;
     case wxID_PASTE:
-        vte_terminal_paste_clipboard(m_terminal);
+        Vte()->paste_clipboard(m_terminal);
         break;
     }
 }
