@@ -1,5 +1,7 @@
 #include "tools/dispcal.h"
 
+#include "tools/display_window_options.h"
+
 namespace {
 
 const ToolIdentity kIdentity{"Display Calibration", "dispcal", "dispcal.txt", "dispcal.html", dispcal::kRecordSize};
@@ -79,12 +81,7 @@ Command dispcal::CommandFor(const SettingsRecord& r, const std::string& programP
     Command command(programPath);
     if (r.IsSet(kVerbose))
         command.Option("-v");
-    if (r.Get(kDisplay) != 0) {
-        if (r.Get(kSecondDisplay) != 0)
-            command.Option(Format("-d%d,%d", r.Get(kDisplay), r.Get(kSecondDisplay)));
-        else
-            command.Option(Format("-d%d", r.Get(kDisplay)));
-    }
+    AppendDisplayNumber(command, r.Get(kDisplay), r.Get(kSecondDisplay));
     if (r.Get(kComPort) != 0)
         command.Option(Format("-c%d", r.Get(kComPort)));
     AppendChoice(command, kReports, r.Get(kReport));
@@ -115,8 +112,7 @@ Command dispcal::CommandFor(const SettingsRecord& r, const std::string& programP
     if (r.Get(kBlackBrightness) > 0)
         command.Option(Format("-B%.2f", double(r.Get(kBlackBrightness))));
     AppendChoice(command, kVerifies, r.Get(kVerify));
-    command.Option(Format("-p%.2f,%.2f,%.2f", double(r.Get(kHorizontalPosition)), double(r.Get(kVerticalPosition)),
-                          double(r.Get(kScale))));
+    AppendScreenWindow(command, r.Get(kHorizontalPosition), r.Get(kVerticalPosition), r.Get(kScale));
     if (r.IsSet(kFillBackgroundBlack))
         command.Option("-F");
     if (r.IsSet(kInstrumentCalibrationFirst))

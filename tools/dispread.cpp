@@ -5,6 +5,7 @@
 #include "framework/record_text.h"
 #include "framework/settings_file.h"
 #include "tools/dispcal.h"
+#include "tools/display_window_options.h"
 #include "tools/targen.h"
 
 namespace {
@@ -61,12 +62,7 @@ Command dispread::CommandFor(const SettingsRecord& r, const std::string& program
     Command command(programPath);
     if (r.IsSet(kVerbose))
         command.Option("-v");
-    if (r.Get(kDisplay) != 0) {
-        if (r.Get(kSecondDisplay) != 0)
-            command.Option(Format("-d%d,%d", r.Get(kDisplay), r.Get(kSecondDisplay)));
-        else
-            command.Option(Format("-d%d", r.Get(kDisplay)));
-    }
+    AppendDisplayNumber(command, r.Get(kDisplay), r.Get(kSecondDisplay));
     if (r.Get(kComPort) != 0)
         command.Option(Format("-c%d", r.Get(kComPort)));
     command.Option(r.Get(kDisplayType) != 0 ? "-yl" : "-yc");
@@ -74,8 +70,7 @@ Command dispread::CommandFor(const SettingsRecord& r, const std::string& program
         command.Quoted("-k", r.Get(kCalibrationFile));
     if (r.IsSet(kSaveSpectral))
         command.Option("-s");
-    command.Option(Format("-p%.2f,%.2f,%.2f", double(r.Get(kHorizontalPosition)), double(r.Get(kVerticalPosition)),
-                          double(r.Get(kScale))));
+    AppendScreenWindow(command, r.Get(kHorizontalPosition), r.Get(kVerticalPosition), r.Get(kScale));
     if (r.IsSet(kFillBackgroundBlack))
         command.Option("-F");
     if (r.IsSet(kInstrumentCalibrationFirst))

@@ -121,28 +121,77 @@ struct Colour {
     RealField x, y, z, smallX, smallY;
 };
 
+// The overrides of one side of the viewing conditions, input ("-c") or
+// output ("-d"): the two sides pass the same pieces.
+struct ViewingOverride {
+    const char* prefix;  // what its switches start with: "-c" or "-d"
+    const ChoiceEntry (&surrounds)[5];
+    IntField surround;
+    Colour white;
+    RealField adaptation, background, flare;
+    Colour flareColour;
+};
+
+const ViewingOverride kInputOverride{
+    "-c",
+    kInputSurrounds,
+    profile::kInputSurround,
+    {profile::kInputWhiteX, profile::kInputWhiteY, profile::kInputWhiteZ, profile::kInputWhiteSmallX,
+     profile::kInputWhiteSmallY},
+    profile::kInputAdaptation,
+    profile::kInputBackground,
+    profile::kInputFlare,
+    {profile::kInputFlareX, profile::kInputFlareY, profile::kInputFlareZ, profile::kInputFlareSmallX,
+     profile::kInputFlareSmallY},
+};
+const ViewingOverride kOutputOverride{
+    "-d",
+    kOutputSurrounds,
+    profile::kOutputSurround,
+    {profile::kOutputWhiteX, profile::kOutputWhiteY, profile::kOutputWhiteZ, profile::kOutputWhiteSmallX,
+     profile::kOutputWhiteSmallY},
+    profile::kOutputAdaptation,
+    profile::kOutputBackground,
+    profile::kOutputFlare,
+    {profile::kOutputFlareX, profile::kOutputFlareY, profile::kOutputFlareZ, profile::kOutputFlareSmallX,
+     profile::kOutputFlareSmallY},
+};
+
 // An adapted white point: X, Y, Z when all three are given, else x, y.
-void AppendWhitePoint(Command& command, const SettingsRecord& r, const char* name, const Colour& c)
+void AppendWhitePoint(Command& command, const SettingsRecord& r, const std::string& name, const Colour& c)
 {
     if (r.Get(c.x) > 0 && r.Get(c.y) > 0 && r.Get(c.z) > 0)
-        command.Option(Format("%s:%.2f:%.2f:%.2f", name, Widened(r, c.x), Widened(r, c.y), Widened(r, c.z)));
+        command.Option(Format("%s:%.2f:%.2f:%.2f", name.c_str(), Widened(r, c.x), Widened(r, c.y), Widened(r, c.z)));
     else if (r.Get(c.smallX) > 0 && r.Get(c.smallY) > 0)
-        command.Option(Format("%s:%.2f:%.2f", name, Widened(r, c.smallX), Widened(r, c.smallY)));
+        command.Option(Format("%s:%.2f:%.2f", name.c_str(), Widened(r, c.smallX), Widened(r, c.smallY)));
 }
 
 // A flare colour: as a white point, but its Z may be negative.
-void AppendFlareColour(Command& command, const SettingsRecord& r, const char* name, const Colour& c)
+void AppendFlareColour(Command& command, const SettingsRecord& r, const std::string& name, const Colour& c)
 {
     if (r.Get(c.x) > 0 && r.Get(c.y) > 0 && r.Get(c.z) != 0)
-        command.Option(Format("%s:%.2f:%.2f:%.2f", name, Widened(r, c.x), Widened(r, c.y), Widened(r, c.z)));
+        command.Option(Format("%s:%.2f:%.2f:%.2f", name.c_str(), Widened(r, c.x), Widened(r, c.y), Widened(r, c.z)));
     else if (r.Get(c.smallX) > 0 && r.Get(c.smallY) > 0)
-        command.Option(Format("%s:%.2f:%.2f", name, Widened(r, c.smallX), Widened(r, c.smallY)));
+        command.Option(Format("%s:%.2f:%.2f", name.c_str(), Widened(r, c.smallX), Widened(r, c.smallY)));
 }
 
-void AppendPositive(Command& command, const SettingsRecord& r, const char* name, RealField field)
+void AppendPositive(Command& command, const SettingsRecord& r, const std::string& name, RealField field)
 {
     if (r.Get(field) > 0)
-        command.Option(Format("%s%.2f", name, Widened(r, field)));
+        command.Option(Format("%s%.2f", name.c_str(), Widened(r, field)));
+}
+
+// Surround, white point, adaptation, background, flare and flare colour of
+// one side, in that order.
+void AppendViewingOverride(Command& command, const SettingsRecord& r, const ViewingOverride& v)
+{
+    const std::string prefix = v.prefix;
+    AppendChoice(command, v.surrounds, r.Get(v.surround));
+    AppendWhitePoint(command, r, prefix + "w", v.white);
+    AppendPositive(command, r, prefix + "a:", v.adaptation);
+    AppendPositive(command, r, prefix + "b:", v.background);
+    AppendPositive(command, r, prefix + "f:", v.flare);
+    AppendFlareColour(command, r, prefix + "f", v.flareColour);
 }
 
 void AppendQuoted(Command& command, const SettingsRecord& r, const char* name, TextField field)
@@ -375,22 +424,8 @@ Command profile::CommandFor(const SettingsRecord& r, const std::string& programP
     AppendChoice(command, kSaturationIntents, r.Get(kSaturationIntent));
     AppendChoice(command, kInputViewings, r.Get(kInputViewing));
     AppendChoice(command, kOutputViewings, r.Get(kOutputViewing));
-    AppendChoice(command, kInputSurrounds, r.Get(kInputSurround));
-    AppendWhitePoint(command, r, "-cw",
-                     {kInputWhiteX, kInputWhiteY, kInputWhiteZ, kInputWhiteSmallX, kInputWhiteSmallY});
-    AppendPositive(command, r, "-ca:", kInputAdaptation);
-    AppendPositive(command, r, "-cb:", kInputBackground);
-    AppendPositive(command, r, "-cf:", kInputFlare);
-    AppendFlareColour(command, r, "-cf",
-                      {kInputFlareX, kInputFlareY, kInputFlareZ, kInputFlareSmallX, kInputFlareSmallY});
-    AppendChoice(command, kOutputSurrounds, r.Get(kOutputSurround));
-    AppendWhitePoint(command, r, "-dw",
-                     {kOutputWhiteX, kOutputWhiteY, kOutputWhiteZ, kOutputWhiteSmallX, kOutputWhiteSmallY});
-    AppendPositive(command, r, "-da:", kOutputAdaptation);
-    AppendPositive(command, r, "-db:", kOutputBackground);
-    AppendPositive(command, r, "-df:", kOutputFlare);
-    AppendFlareColour(command, r, "-df",
-                      {kOutputFlareX, kOutputFlareY, kOutputFlareZ, kOutputFlareSmallX, kOutputFlareSmallY});
+    AppendViewingOverride(command, r, kInputOverride);
+    AppendViewingOverride(command, r, kOutputOverride);
     AppendQuoted(command, r, "-p", kAbstractProfile);
     AppendFlag(command, r, "-P", kGamutWrl);
 

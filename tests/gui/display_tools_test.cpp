@@ -1,7 +1,6 @@
 // The three dialogs of the Displays chain: dispcal, targen and dispread, with
 // the settings they keep and the names they hand on to each other.
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,37 +12,13 @@
 #include "app/single_tool.h"
 #include "framework/settings_file.h"
 #include "support/gui_fixture.h"
+#include "support/record_bytes.h"
 #include "tools/dispcal.h"
 #include "tools/dispread.h"
 #include "tools/targen.h"
 #include "workflows/chain.h"
 
 namespace {
-
-// Little-endian fields read straight from a file's bytes, so that the checks
-// hold the offsets of the file format themselves.
-std::int32_t IntAt(const std::string& bytes, std::size_t offset)
-{
-    std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i)
-        value = value << 8 | static_cast<unsigned char>(bytes.at(offset + i));
-    return static_cast<std::int32_t>(value);
-}
-
-float RealAt(const std::string& bytes, std::size_t offset)
-{
-    const std::uint32_t bits = static_cast<std::uint32_t>(IntAt(bytes, offset));
-    float value;
-    static_assert(sizeof value == sizeof bits, "32-bit floats");
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
-
-std::string TextAt(const std::string& bytes, std::size_t offset, std::size_t width)
-{
-    const std::string field = bytes.substr(offset, width);
-    return field.substr(0, field.find('\0'));
-}
 
 using Opener = std::function<std::unique_ptr<ToolDialog>()>;
 

@@ -14,6 +14,7 @@
 #include "app/TintraCMS.h"
 #include "support/expect_save_dialog.h"
 #include "support/gui_fixture.h"
+#include "support/main_window.h"
 #include "tools/dispcal.h"
 #include "tools/dispread.h"
 #include "tools/profile.h"
@@ -77,22 +78,9 @@ std::vector<tintrabase*> LiveToolDialogs()
 }
 
 struct DisplaysChainTest : GuiTest {
-    struct Closer {
-        void operator()(TintraCMS* frame) const
-        {
-            frame->Destroy();
-            Settle();
-        }
-    };
-    using Window = std::unique_ptr<TintraCMS, Closer>;
+    using Window = MainWindow;
 
-    Window OpenMainWindow(const wxString& bin)
-    {
-        AppSettings settings(workingFolder);
-        settings.SetBinFolder(bin);
-        settings.Save();
-        return Window(new TintraCMS(nullptr, ID_MAIN_WINDOW, "Tintra CMS GUI"));
-    }
+    Window OpenMainWindow(const wxString& bin) { return OpenMainWindowWithBinFolder(workingFolder, bin); }
 
     static void PressDisplays(TintraCMS& frame) { Click(frame.FindWindow(ID_DISPLAYS)); }
 

@@ -9,6 +9,7 @@
 #include "app/Settings.h"
 #include "app/TintraCMS.h"
 #include "support/gui_fixture.h"
+#include "support/main_window.h"
 
 namespace {
 
@@ -33,25 +34,10 @@ private:
 };
 
 struct MainWindowTest : GuiTest {
-    // The main window is a top-level frame: destroyed at the end of each test.
-    struct Closer {
-        void operator()(TintraCMS* frame) const
-        {
-            frame->Destroy();
-            Settle();
-        }
-    };
-    using Window = std::unique_ptr<TintraCMS, Closer>;
+    using Window = MainWindow;
 
-    Window Open() { return Window(new TintraCMS(nullptr, ID_MAIN_WINDOW, "Tintra CMS GUI")); }
-
-    Window OpenWithBinFolder(const wxString& bin)
-    {
-        AppSettings settings(workingFolder);
-        settings.SetBinFolder(bin);
-        settings.Save();
-        return Open();
-    }
+    Window Open() { return OpenMainWindow(); }
+    Window OpenWithBinFolder(const wxString& bin) { return OpenMainWindowWithBinFolder(workingFolder, bin); }
 };
 
 std::vector<std::string> Describe(const wxMenu* menu)

@@ -1,6 +1,5 @@
 // The profile dialog: its two settings files, the names it takes from the
 // chain's earlier steps, its grid, and the naming of the new profile.
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "framework/settings_file.h"
 #include "support/expect_save_dialog.h"
 #include "support/gui_fixture.h"
+#include "support/record_bytes.h"
 #include "tools/dispread.h"
 #include "tools/logo2cgats.h"
 #include "tools/printread.h"
@@ -25,20 +25,6 @@
 #include "workflows/chain.h"
 
 namespace {
-
-std::int32_t IntAt(const std::string& bytes, std::size_t offset)
-{
-    std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i)
-        value = value << 8 | static_cast<unsigned char>(bytes.at(offset + i));
-    return static_cast<std::int32_t>(value);
-}
-
-std::string TextAt(const std::string& bytes, std::size_t offset, std::size_t width)
-{
-    const std::string field = bytes.substr(offset, width);
-    return field.substr(0, field.find('\0'));
-}
 
 // The save dialog of the naming step, answered with a path.
 ExpectSaveDialog ExpectSave(const wxString& path, int answer = wxID_OK)

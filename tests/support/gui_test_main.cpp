@@ -7,6 +7,7 @@
 #include <wx/app.h>
 #include <wx/image.h>
 #include <wx/init.h>
+#include <wx/utils.h>
 
 #include "support/gui_test_support.h"
 
@@ -40,7 +41,15 @@ int main(int argc, char** argv)
     if (OnlyListsTests(argc, argv))
         return RUN_ALL_TESTS();
 
-    if (!wxEntryStart(argc, argv)) {
+    // Several test processes connect to one virtual display at once; a
+    // connection it turns away is tried again before the run counts as failed.
+    bool started = false;
+    for (int attempt = 0; attempt < 5 && !started; ++attempt) {
+        if (attempt > 0)
+            wxMilliSleep(200);
+        started = wxEntryStart(argc, argv);
+    }
+    if (!started) {
         fprintf(stderr, "cannot start the toolkit (is there a display?)\n");
         return 1;
     }

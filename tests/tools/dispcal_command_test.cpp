@@ -1,26 +1,20 @@
-#include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "support/command_cases.h"
 #include "tools/dispcal.h"
 
 namespace {
 
 const std::string kProgram = "/tintra/bin/dispcal";
 
-struct Case {
-    const char* what;
-    std::function<void(SettingsRecord&)> change;
-    std::string pieces;  // the display text after the program's path
-};
-
 }  // namespace
 
 TEST(DispcalCommand, PiecesFollowTheRecord)
 {
-    const Case cases[] = {
+    const CommandCase cases[] = {
         {"defaults", [](SettingsRecord&) {}, R"( -v -qm -yc -p0.50,0.50,1.00 -K "tintracal")"},
         {"display and second display",
          [](SettingsRecord& r) {
@@ -133,11 +127,7 @@ TEST(DispcalCommand, PiecesFollowTheRecord)
          },
          R"( -v -r -qm -yc -E -p0.50,0.50,1.00 -K "tintracal")"},
     };
-    for (const Case& c : cases) {
-        SettingsRecord record = dispcal::Defaults();
-        c.change(record);
-        EXPECT_EQ(dispcal::CommandFor(record, kProgram).DisplayText(), kProgram + c.pieces) << c.what;
-    }
+    ExpectPieces(cases, dispcal::Defaults(), dispcal::CommandFor, kProgram);
 }
 
 TEST(DispcalCommand, PathsArriveAsOneArgumentEach)

@@ -1,26 +1,20 @@
-#include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "support/command_cases.h"
 #include "tools/dispread.h"
 
 namespace {
 
 const std::string kProgram = "/tintra/bin/dispread";
 
-struct Case {
-    const char* what;
-    std::function<void(SettingsRecord&)> change;
-    std::string pieces;  // the display text after the program's path
-};
-
 }  // namespace
 
 TEST(DispreadCommand, PiecesFollowTheRecord)
 {
-    const Case cases[] = {
+    const CommandCase cases[] = {
         {"defaults", [](SettingsRecord&) {}, R"( -v -yc -p0.50,0.50,1.00 -K "tintradisplay")"},
         {"display alone", [](SettingsRecord& r) { r.Set(dispread::kDisplay, 2); },
          R"( -v -d2 -yc -p0.50,0.50,1.00 -K "tintradisplay")"},
@@ -69,11 +63,7 @@ TEST(DispreadCommand, PiecesFollowTheRecord)
          },
          R"( -d3 -c-1 -yl -k"my.cal" -s -p0.25,0.75,2.00 -F -N -H -D4 "mychart")"},
     };
-    for (const Case& c : cases) {
-        SettingsRecord record = dispread::Defaults();
-        c.change(record);
-        EXPECT_EQ(dispread::CommandFor(record, kProgram).DisplayText(), kProgram + c.pieces) << c.what;
-    }
+    ExpectPieces(cases, dispread::Defaults(), dispread::CommandFor, kProgram);
 }
 
 TEST(DispreadCommand, FileNamesArriveAsOneArgumentEach)

@@ -1,9 +1,9 @@
-#include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "support/command_cases.h"
 #include "tools/profile.h"
 
 namespace {
@@ -13,12 +13,6 @@ const std::string kProgram = "/tintra/bin/colprof";
 const std::string kHead = " -v -qm -kr -L100 -al -iD50 -o1931_2";
 const std::string kIntents = " -tp -Ts";
 const std::string kName = " \"tintraprofile\"";
-
-struct Case {
-    const char* what;
-    std::function<void(SettingsRecord&)> change;
-    std::string pieces;  // the display text after the program's path
-};
 
 std::string Pieces(const SettingsRecord& record)
 {
@@ -31,7 +25,7 @@ std::string Pieces(const SettingsRecord& record)
 
 TEST(ProfileCommand, PiecesFollowTheRecordInOrder)
 {
-    const Case cases[] = {
+    const CommandCase cases[] = {
         {"defaults", [](SettingsRecord&) {}, kHead + kIntents + kName},
         {"texts are passed whole, blanks and all",
          [](SettingsRecord& r) {
@@ -242,11 +236,7 @@ TEST(ProfileCommand, PiecesFollowTheRecordInOrder)
          },
          " -v -L100" + kName},
     };
-    for (const Case& c : cases) {
-        SettingsRecord record = profile::Defaults(profile::kScanners);
-        c.change(record);
-        EXPECT_EQ(Pieces(record), c.pieces) << c.what;
-    }
+    ExpectPieces(cases, profile::Defaults(profile::kScanners), profile::CommandFor, kProgram);
 }
 
 TEST(ProfileCommand, DisplayDefaultsPassNoBlackGenerationAndTheDisplayName)

@@ -1,20 +1,14 @@
-#include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "support/command_cases.h"
 #include "tools/targen.h"
 
 namespace {
 
 const std::string kProgram = "/tintra/bin/targen";
-
-struct Case {
-    const char* what;
-    std::function<void(SettingsRecord&)> change;
-    std::string pieces;  // the display text after the program's path
-};
 
 void Algorithm(SettingsRecord& r, int algorithm, float angle, float adaptation = 0)
 {
@@ -40,7 +34,7 @@ TEST(TargenCommand, DefaultsDependOnTheMode)
 
 TEST(TargenCommand, PiecesFollowTheRecord)
 {
-    const Case cases[] = {
+    const CommandCase cases[] = {
         {"algorithm 5 passes the angle even at 0", [](SettingsRecord& r) { Algorithm(r, 5, 0); },
          R"( -v -d3 -i -a0.00 "tintradisplay")"},
         {"algorithm 5 with an angle", [](SettingsRecord& r) { Algorithm(r, 5, 0.25f); },
@@ -113,11 +107,7 @@ TEST(TargenCommand, PiecesFollowTheRecord)
          },
          R"( -d11 -D8 -e4 -s5 -g6 -m7 -f800 -i -a0.40 -l300 -c"pre.icm" -F60.00,0.00,0.00,0.00 -w "tintradisplay")"},
     };
-    for (const Case& c : cases) {
-        SettingsRecord record = targen::Defaults(1);
-        c.change(record);
-        EXPECT_EQ(targen::CommandFor(record, kProgram).DisplayText(), kProgram + c.pieces) << c.what;
-    }
+    ExpectPieces(cases, targen::Defaults(1), targen::CommandFor, kProgram);
 }
 
 TEST(TargenCommand, AddSubtractTextIsJoinedAsTyped)
