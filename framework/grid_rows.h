@@ -45,8 +45,6 @@ struct GridItem {
     GridItem& Collapsed();
     GridItem& KeepWhenEmptied();
     GridItem& DefaultWhenEmptied(const std::string& text);
-
-    bool IsText() const { return kind == ItemKind::Text || kind == ItemKind::File; }
 };
 
 GridItem Category(const std::string& label);

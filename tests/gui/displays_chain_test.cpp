@@ -80,7 +80,7 @@ std::vector<tintrabase*> LiveToolDialogs()
 struct DisplaysChainTest : GuiTest {
     using Window = MainWindow;
 
-    Window OpenMainWindow(const wxString& bin) { return OpenMainWindowWithBinFolder(workingFolder, bin); }
+    Window OpenWithBinFolder(const wxString& bin) { return OpenMainWindowWithBinFolder(workingFolder, bin); }
 
     static void PressDisplays(TintraCMS& frame) { Click(frame.FindWindow(ID_DISPLAYS)); }
 
@@ -112,7 +112,7 @@ const char* const kOutput = "Output File";
 
 TEST_F(DisplaysChainTest, SkippingEveryStepReachesTheProfileDialogWithoutRunningAnything)
 {
-    Window frame = OpenMainWindow(binFolder);
+    Window frame = OpenWithBinFolder(binFolder);
     bool othersHidden = false;
     std::size_t othersAlive = 0;
     bool manualLoaded = false;
@@ -145,7 +145,7 @@ TEST_F(DisplaysChainTest, SkippingEveryStepReachesTheProfileDialogWithoutRunning
 
 TEST_F(DisplaysChainTest, AMissingProgramEndsTheChainAfterItsMessage)
 {
-    Window frame = OpenMainWindow(folder.File("nowhere"));
+    Window frame = OpenWithBinFolder(folder.File("nowhere"));
     {
         wxTEST_DIALOG(PressDisplays(*frame), ExpectStep<dispcal>(kNextCode, &seen, kOutput),
                       wxExpectModal<wxMessageDialog>(wxID_OK));
@@ -158,7 +158,7 @@ TEST_F(DisplaysChainTest, AMissingProgramEndsTheChainAfterItsMessage)
 TEST_F(DisplaysChainTest, AFailedRunEndsTheChain)
 {
     wxSetEnv("TOOLSIM_EXIT_DISPCAL", "1");
-    Window frame = OpenMainWindow(binFolder);
+    Window frame = OpenWithBinFolder(binFolder);
     {
         wxTEST_DIALOG(PressDisplays(*frame), ExpectStep<dispcal>(kNextCode, &seen, kOutput));
     }
@@ -169,7 +169,7 @@ TEST_F(DisplaysChainTest, AFailedRunEndsTheChain)
 
 TEST_F(DisplaysChainTest, CancelAtAnyStepEndsTheChain)
 {
-    Window frame = OpenMainWindow(binFolder);
+    Window frame = OpenWithBinFolder(binFolder);
     {
         wxTEST_DIALOG(PressDisplays(*frame), ExpectStep<dispcal>(kSkipCode, &seen, kOutput),
                       ExpectStep<targen>(kCancelCode, &seen, kOutput));
@@ -182,7 +182,7 @@ TEST_F(DisplaysChainTest, RunningEveryStepHandsTheNamesOnAndSavesTheProfile)
 {
     TempFolder out;
     const wxString chosen = out.File("my display.icm");
-    Window frame = OpenMainWindow(binFolder);
+    Window frame = OpenWithBinFolder(binFolder);
     {
         wxTEST_DIALOG(PressDisplays(*frame),
                       ExpectStep<dispcal>(kNextCode, &seen, kOutput, [](dispcal& d) { SetRow(d, kOutput, "mycal"); }),
