@@ -4,8 +4,8 @@
 #include <wx/sizer.h>
 
 #include "framework/doc_path.h"
+#include "framework/step_codes.h"
 #include "resources/pictures.h"
-#include "workflows/chain.h"
 
 tintrabase::tintrabase(wxWindow* parent, int okFlag, int skipFlag, wxWindowID id, const wxString& title,
                        const wxPoint& pos, const wxSize& size, long style)

@@ -3,7 +3,7 @@
 #include <wx/filename.h>
 
 #include "framework/settings_file.h"
-#include "workflows/chain.h"
+#include "framework/step_codes.h"
 
 ToolDialog::ToolDialog(wxWindow* parent, const wxString* workingFolder, const wxString* binFolder, int okFlag,
                        int skipFlag, const ToolIdentity& identity)

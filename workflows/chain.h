@@ -4,11 +4,7 @@
 #include <functional>
 #include <vector>
 
-// Codes with which a step's dialog ends.
-constexpr int kNextCode = 1008;    // "Ok" or "Next"
-constexpr int kSkipCode = 1009;    // "Skip"
-constexpr int kCancelCode = 5101;  // "Cancel", Escape, the close box
-constexpr int kOkCode = 5100;      // the converter dialog's own affirmative code
+#include "framework/step_codes.h"
 
 // What a shown step gives back to its chain.
 struct StepOutcome {
