@@ -4,8 +4,12 @@
 #include <memory>
 
 #include "framework/tintrabase.h"
+#include "tools/cb2cgats.h"
 #include "tools/dispcal.h"
 #include "tools/dispread.h"
+#include "tools/kodak2cgats.h"
+#include "tools/printread.h"
+#include "tools/printtarg.h"
 #include "tools/profile.h"
 #include "tools/targen.h"
 
@@ -37,6 +41,10 @@ const SingleTool kSingleTools[] = {
     {10013, Alone<targen>(targen::kMenu), false},
     {10017, Alone<dispread>(dispread::kMenu), false},
     {10026, Alone<profile>(profile::kMenu), true},
+    {10015, Alone<printtarg>(), false},
+    {10016, Alone<printread>(), false},
+    {10022, Alone<cb2cgats>(), false},
+    {10023, Alone<kodak2cgats>(), false},
 };
 
 }  // namespace
