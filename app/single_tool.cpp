@@ -6,6 +6,9 @@
 #include "framework/tintrabase.h"
 #include "tools/dispcal.h"
 #include "tools/dispread.h"
+#include "tools/fakeread.h"
+#include "tools/filmread.h"
+#include "tools/filmtarg.h"
 #include "tools/profile.h"
 #include "tools/targen.h"
 
@@ -37,6 +40,9 @@ const SingleTool kSingleTools[] = {
     {10013, Alone<targen>(targen::kMenu), false},
     {10017, Alone<dispread>(dispread::kMenu), false},
     {10026, Alone<profile>(profile::kMenu), true},
+    {10014, Alone<filmtarg>(), false},
+    {10018, Alone<filmread>(), false},
+    {10020, Alone<fakeread>(), false},
 };
 
 }  // namespace
