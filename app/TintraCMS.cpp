@@ -9,7 +9,9 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "app/About.h"
 #include "app/Settings.h"
+#include "app/doc_viewer.h"
 #include "app/single_tool.h"
 #include "resources/pictures.h"
 #include "workflows/workflow_handlers.h"
@@ -191,9 +193,17 @@ void TintraCMS::OnExit(wxCommandEvent&)
     Destroy();
 }
 
-void TintraCMS::OnHelp(wxCommandEvent&) {}
+void TintraCMS::OnHelp(wxCommandEvent&)
+{
+    OpenDocViewer(this, m_binFolder);
+}
 
-void TintraCMS::OnAbout(wxCommandEvent&) {}
+void TintraCMS::OnAbout(wxCommandEvent&)
+{
+    About dialog(this, ID_ABOUT_DIALOG, wxGetTranslation("About Tintra CMS GUI"), wxDefaultPosition, wxSize(400, 300),
+                 wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
+    dialog.ShowModal();
+}
 
 void TintraCMS::OnSingleTool(wxCommandEvent& event)
 {

@@ -7,6 +7,9 @@
 #include "tools/cb2cgats.h"
 #include "tools/dispcal.h"
 #include "tools/dispread.h"
+#include "tools/fakeread.h"
+#include "tools/filmread.h"
+#include "tools/filmtarg.h"
 #include "tools/kodak2cgats.h"
 #include "tools/printread.h"
 #include "tools/printtarg.h"
@@ -45,6 +48,9 @@ const SingleTool kSingleTools[] = {
     {10016, Alone<printread>(), false},
     {10022, Alone<cb2cgats>(), false},
     {10023, Alone<kodak2cgats>(), false},
+    {10014, Alone<filmtarg>(), false},
+    {10018, Alone<filmread>(), false},
+    {10020, Alone<fakeread>(), false},
 };
 
 }  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "framework/tool_dialog.h"
+
+// "Film Targ": the options of filmtarg, which makes film target images of a
+// patch set in a chosen frame format.
+class filmtarg : public ToolDialog {
+public:
+    static constexpr std::size_t kRecordSize = 1044;
+
+    static constexpr IntField kVerbose{4};
+    static constexpr IntField kDontRandomise{8};
+    static constexpr RealField kGamma{12};
+    static constexpr IntField kFormat{16};
+    static constexpr TextField kInputOutputName{20, 1024};
+
+    static constexpr const char* kDefaultName = "tintrafilm";
+
+    filmtarg(wxWindow* parent, const wxString* workingFolder, const wxString* binFolder, int okFlag, int skipFlag);
+
+    static SettingsRecord Defaults();
+    static GridLayout Rows();
+    static Command CommandFor(const SettingsRecord& record, const std::string& programPath);
+
+protected:
+    SettingsRecord DefaultRecord() const override { return Defaults(); }
+    GridLayout Layout() const override { return Rows(); }
+    Command CommandLine(const std::string& programPath) const override { return CommandFor(m_record, programPath); }
+};
+
+static_assert(FitsIn(filmtarg::kInputOutputName, filmtarg::kRecordSize), "filmtarg layout");
