@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 
-#include "framework/tintrabase.h"
 #include "tools/cb2cgats.h"
 #include "tools/dispcal.h"
 #include "tools/dispread.h"
@@ -11,6 +10,7 @@
 #include "tools/filmread.h"
 #include "tools/filmtarg.h"
 #include "tools/kodak2cgats.h"
+#include "tools/logo2cgats.h"
 #include "tools/printread.h"
 #include "tools/printtarg.h"
 #include "tools/profile.h"
@@ -21,15 +21,28 @@ namespace {
 constexpr int kOk = 1;
 constexpr int kNoSkip = 0;
 
-using DialogFactory = std::function<std::unique_ptr<tintrabase>(wxWindow*, const wxString*, const wxString*)>;
+// Builds the dialog, giving it its manual page when asked to.
+using DialogFactory =
+    std::function<std::unique_ptr<wxDialog>(wxWindow*, const wxString*, const wxString*, bool loadDoc)>;
 
 // Builds the tool standing alone: "Ok", no "Skip", with its mode if it has one.
 template <class Tool, class... Mode>
 DialogFactory Alone(Mode... mode)
 {
-    return [=](wxWindow* parent, const wxString* workingFolder, const wxString* binFolder) {
-        return std::unique_ptr<tintrabase>(
-            std::make_unique<Tool>(mode..., parent, workingFolder, binFolder, kOk, kNoSkip));
+    return [=](wxWindow* parent, const wxString* workingFolder, const wxString* binFolder, bool loadDoc) {
+        auto dialog = std::make_unique<Tool>(mode..., parent, workingFolder, binFolder, kOk, kNoSkip);
+        if (loadDoc)
+            dialog->LoadDoc();
+        return std::unique_ptr<wxDialog>(std::move(dialog));
+    };
+}
+
+// The Logo/X-Rite converter outside the chain; it loads its manual itself.
+DialogFactory LogoConverterAlone()
+{
+    return [](wxWindow* parent, const wxString* workingFolder, const wxString* binFolder, bool) {
+        return std::unique_ptr<wxDialog>(std::make_unique<logo2cgats>(
+            parent, workingFolder, binFolder, logo2cgats::kAlone, wxID_ANY, logo2cgats::kTitle));
     };
 }
 
@@ -51,6 +64,7 @@ const SingleTool kSingleTools[] = {
     {10014, Alone<filmtarg>(), false},
     {10018, Alone<filmread>(), false},
     {10020, Alone<fakeread>(), false},
+    {10024, LogoConverterAlone(), false},
 };
 
 }  // namespace
@@ -60,9 +74,7 @@ bool ShowSingleTool(int menuId, wxWindow* parent, const wxString& workingFolder,
     for (const SingleTool& tool : kSingleTools) {
         if (tool.menuId != menuId)
             continue;
-        std::unique_ptr<tintrabase> dialog = tool.make(parent, &workingFolder, &binFolder);
-        if (tool.loadDocHere)
-            dialog->LoadDoc();
+        std::unique_ptr<wxDialog> dialog = tool.make(parent, &workingFolder, &binFolder, tool.loadDocHere);
         dialog->CentreOnParent(wxBOTH);
         dialog->ShowModal();
         return true;

@@ -17,18 +17,29 @@ bool WriteRunLog(const wxString& workingFolder, const wxString& runLog, const st
     return log.Write(text.data(), text.size()) == text.size();
 }
 
+std::optional<std::string> FindToolProgram(wxWindow* owner, const wxString& binFolder, const wxString& program)
+{
+    const wxFileName path = ExecutablePath(binFolder, program);
+    if (!path.FileExists()) {
+        wxMessageBox(MissingExecutableMessage(program), "Message", wxOK | wxCENTRE, owner);
+        return std::nullopt;
+    }
+    return ToRecordText(path.GetFullPath());
+}
+
+int RunToolCommand(wxWindow* owner, const wxString& workingFolder, const wxString& runLog, const Command& command)
+{
+    wxSetWorkingDirectory(workingFolder);
+    WriteRunLog(workingFolder, runLog, command.DisplayText());
+    return TheProgramRunner().Run(owner, command, workingFolder);
+}
+
 std::optional<int> RunToolProgram(wxWindow* owner, const wxString& binFolder, const wxString& workingFolder,
                                   const ToolProgram& tool,
                                   const std::function<Command(const std::string& programPath)>& buildCommand)
 {
-    const wxFileName program = ExecutablePath(binFolder, tool.program);
-    if (!program.FileExists()) {
-        wxMessageBox(MissingExecutableMessage(tool.program), "Message", wxOK | wxCENTRE, owner);
+    const std::optional<std::string> program = FindToolProgram(owner, binFolder, tool.program);
+    if (!program)
         return std::nullopt;
-    }
-
-    const Command command = buildCommand(ToRecordText(program.GetFullPath()));
-    wxSetWorkingDirectory(workingFolder);
-    WriteRunLog(workingFolder, tool.runLog, command.DisplayText());
-    return TheProgramRunner().Run(owner, command, workingFolder);
+    return RunToolCommand(owner, workingFolder, tool.runLog, buildCommand(*program));
 }

@@ -21,6 +21,14 @@ struct ToolProgram {
 // created (the toolkit has then said so); the run goes on regardless.
 bool WriteRunLog(const wxString& workingFolder, const wxString& runLog, const std::string& text);
 
+// The first half of a run: the program's full path in the bin folder, as the
+// command line shows it; nothing, after telling the user, when it is missing.
+std::optional<std::string> FindToolProgram(wxWindow* owner, const wxString& binFolder, const wxString& program);
+
+// The second half: make the working folder current, write the run log, run
+// the command and wait. Returns the exit status.
+int RunToolCommand(wxWindow* owner, const wxString& workingFolder, const wxString& runLog, const Command& command);
+
 // One run: find the program in the bin folder (or tell the user it is
 // missing and return nothing), build its command from the program's path,
 // make the working folder current, write the run log, run and wait. Returns

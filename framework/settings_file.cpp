@@ -49,6 +49,14 @@ bool SaveRecordFile(const wxString& path, SettingsRecord& record)
     return file.Commit();
 }
 
+void LoadOrCreateRecordFile(const wxString& path, SettingsRecord& record)
+{
+    if (wxFileName::FileExists(path))
+        LoadRecordFile(path, record);
+    else
+        SaveRecordFile(path, record);
+}
+
 std::optional<SettingsRecord> ReadOtherToolRecord(const wxString& folder, const wxString& ownerBaseName,
                                                   std::size_t ownerRecordSize)
 {

@@ -23,6 +23,12 @@ bool LoadRecordFile(const wxString& path, SettingsRecord& record);
 // read-write-for-everybody bits (less the umask); an existing one keeps its own.
 bool SaveRecordFile(const wxString& path, SettingsRecord& record);
 
+// A dialog's own settings file when the dialog opens. The record holds its
+// defaults: an existing file is loaded over them; a missing one is created
+// holding them, so that the file exists from the first opening on, even if
+// the dialog is then cancelled.
+void LoadOrCreateRecordFile(const wxString& path, SettingsRecord& record);
+
 // Reads another tool's settings file without changing it: a zeroed record of
 // the owner's size, filled by the same size rule. Nothing when the file is
 // missing or cannot be opened.

@@ -1,7 +1,5 @@
 #include "framework/tool_dialog.h"
 
-#include <wx/filename.h>
-
 #include "framework/settings_file.h"
 #include "framework/step_codes.h"
 
@@ -18,13 +16,8 @@ ToolDialog::ToolDialog(wxWindow* parent, const wxString* workingFolder, const wx
 void ToolDialog::Initialise(const wxString& settingsBaseName, bool loadManual)
 {
     m_settingsPath = SettingsFilePath(WorkingFolder(), settingsBaseName);
-    if (wxFileName::FileExists(m_settingsPath)) {
-        LoadSettings();
-    } else {
-        // The file exists from the first opening on, even if the user cancels.
-        SetDefaults();
-        SaveSettings();
-    }
+    SetDefaults();
+    LoadOrCreateRecordFile(m_settingsPath, m_record);
     AfterLoad();
     ApplyGridLook();
     BuildGrid();

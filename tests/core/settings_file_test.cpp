@@ -130,6 +130,29 @@ TEST(SaveRecordFile, FailingHalfWayLeavesTheOldFileWhole)
     EXPECT_EQ(left.size(), 1u) << "no temporary file is left behind";
 }
 
+TEST(LoadOrCreateRecordFile, CreatesAMissingFileWithTheDefaultsAndNeverRewritesAnExistingOne)
+{
+    TempFolder folder;
+    SettingsRecord created = Defaults();
+    LoadOrCreateRecordFile(folder.File("t.cfg"), created);
+    EXPECT_EQ(folder.ReadFile("t.cfg"), LittleEndian(16) + LittleEndian(1) + LittleEndian(2) + LittleEndian(3));
+
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::int32_t b;
+    };
+    for (const Case& c :
+         {Case{"short file", LittleEndian(12) + LittleEndian(7) + LittleEndian(8), 8}, Case{"empty file", "", 2}}) {
+        folder.WriteFile("t.cfg", c.bytes);
+        SettingsRecord record = Defaults();
+        LoadOrCreateRecordFile(folder.File("t.cfg"), record);
+        EXPECT_EQ(record.Get(kB), c.b) << c.what;
+        EXPECT_EQ(record.Get(kC), 3) << c.what;
+        EXPECT_EQ(folder.ReadFile("t.cfg"), c.bytes) << c.what << ": opening writes nothing";
+    }
+}
+
 TEST(ReadOtherToolRecord, ReadsByTheOwnersSizeWithoutChangingTheFile)
 {
     TempFolder folder;

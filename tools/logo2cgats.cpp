@@ -1,0 +1,242 @@
+#include "tools/logo2cgats.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+#include <wx/html/htmlwin.h>
+#include <wx/msgdlg.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+
+#include "framework/doc_path.h"
+#include "framework/record_text.h"
+#include "framework/run_protocol.h"
+#include "framework/settings_file.h"
+#include "framework/step_codes.h"
+#include "resources/pictures.h"
+
+namespace {
+
+const char* const kProgram = "logo2cgats";
+const char* const kRunLog = "logo2cgats.txt";
+const char* const kManualPage = "logo2cgats.html";
+
+// Ink limits the program takes; anything else means "none".
+constexpr int kLowestInkLimit = 1;
+constexpr int kInkLimitBound = 400;
+
+struct PickerRow {
+    const char* label;
+    const char* dialogTitle;
+    const char* filter;
+    TextField field;
+    // An emptied output picker keeps the stored name: a conversion needs
+    // one. An emptied input picker drops its file.
+    bool keepWhenEmptied;
+};
+
+// In the order of the pickers on the window and of the files on the command line.
+const PickerRow kPickers[logo2cgats::kPickerCount] = {
+    {"CMYK Target File", "Select CMYK Target file", "*.txt", logo2cgats::kCmykTargetFile, false},
+    {"Input CIE or Combine Data", "Select a file", "*.txt", logo2cgats::kCieFile, false},
+    {"Spectral Data File", "Select a file", "*.txt", logo2cgats::kSpectralFile, false},
+    {"Output T3 File", "Select output file", "*.ti3", logo2cgats::kOutputFile, true},
+};
+
+}  // namespace
+
+logo2cgats::logo2cgats(wxWindow* parent, const wxString* workingFolder, const wxString* binFolder, int chainFlag,
+                       wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size, long style)
+    : wxDialog(parent, id, title, pos, size, style, "dialog"),
+      m_workingFolder(workingFolder),
+      m_binFolder(binFolder),
+      m_record(kRecordSize)
+{
+    m_settingsPath = SettingsFilePath(*m_workingFolder, kProgram);
+    SetDefaults();
+    LoadOrCreateRecordFile(m_settingsPath, m_record);
+    BuildControls(chainFlag);
+    LoadDoc();
+
+    m_cancelButton->Bind(wxEVT_BUTTON, &logo2cgats::OnButton, this);
+    m_convertButton->Bind(wxEVT_BUTTON, &logo2cgats::OnButton, this);
+    m_docToggleButton->Bind(wxEVT_BUTTON, &logo2cgats::OnDocToggle, this);
+}
+
+SettingsRecord logo2cgats::Defaults()
+{
+    SettingsRecord record(kRecordSize);
+    record.Set(kVerbose, 1);
+    record.Set(kOutputFile, kDefaultOutputName);
+    return record;
+}
+
+bool logo2cgats::CanConvert(const SettingsRecord& r)
+{
+    const bool anyInput = !r.Get(kCmykTargetFile).empty() || !r.Get(kCieFile).empty() || !r.Get(kSpectralFile).empty();
+    return anyInput && !r.Get(kOutputFile).empty();
+}
+
+Command logo2cgats::CommandFor(const SettingsRecord& r, const std::string& programPath)
+{
+    Command command(programPath);
+    if (r.IsSet(kVerbose))
+        command.Option("-v");
+    if (r.IsSet(kDummyTi2))
+        command.Option("-2");
+    if (r.IsSet(kDisplayData))
+        command.Option("-d");
+    const std::int32_t inkLimit = r.Get(kTotalInkLimit);
+    if (inkLimit >= kLowestInkLimit && inkLimit < kInkLimitBound)
+        command.Option(Format("-l%d", inkLimit));
+    for (const PickerRow& row : kPickers)
+        if (!r.Get(row.field).empty())
+            command.Quoted("", r.Get(row.field));
+    return command;
+}
+
+std::int32_t logo2cgats::InkLimitFromText(const std::string& text)
+{
+    // Wider than the field, then held to it: a long number must not wrap
+    // round into the range the program takes.
+    const long long value = std::strtoll(text.c_str(), nullptr, 10);
+    return static_cast<std::int32_t>(std::clamp<long long>(value, std::numeric_limits<std::int32_t>::min(),
+                                                           std::numeric_limits<std::int32_t>::max()));
+}
+
+void logo2cgats::SetDefaults()
+{
+    m_record = Defaults();
+}
+
+void logo2cgats::SaveSettings()
+{
+    SaveRecordFile(m_settingsPath, m_record);
+}
+
+void logo2cgats::BuildControls(int chainFlag)
+{
+    auto* top = new wxBoxSizer(wxHORIZONTAL);
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->AddSpacer(20);
+
+    auto* options = new wxFlexGridSizer(2, wxSize(0, 0));
+    m_dummyTi2 = new wxCheckBox(this, wxID_ANY, "Create Dummy .ti2");
+    m_dummyTi2->SetValue(m_record.IsSet(kDummyTi2));
+    options->Add(m_dummyTi2, 0, wxALL, 5);
+    m_displayData = new wxCheckBox(this, wxID_ANY, "Disiplay Data");
+    if (chainFlag) {
+        m_displayData->Disable();
+    } else {
+        m_displayData->SetValue(m_record.IsSet(kDisplayData));
+    }
+    options->Add(m_displayData, 0, wxALL, 5);
+    options->Add(new wxStaticText(this, wxID_ANY, "Total Ink Limit"), 0, wxLEFT | wxRIGHT | wxTOP, 5);
+    options->AddStretchSpacer();
+    m_inkLimit = new wxTextCtrl(this, wxID_ANY, wxString::Format("%d", m_record.Get(kTotalInkLimit)));
+    options->Add(m_inkLimit, 0, wxALL, 5);
+    m_verbose = new wxCheckBox(this, wxID_ANY, "Verbose");
+    m_verbose->SetValue(m_record.IsSet(kVerbose));
+    options->Add(m_verbose, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+    column->Add(options, 0, wxLEFT | wxRIGHT, 5);
+    column->AddSpacer(20);
+
+    auto* box = new wxStaticBoxSizer(wxVERTICAL, this, "logo and cgat files");
+    auto* files = new wxFlexGridSizer(2, wxSize(0, 0));
+    files->AddGrowableCol(1);
+    for (std::size_t i = 0; i < kPickerCount; ++i) {
+        const PickerRow& row = kPickers[i];
+        files->Add(new wxStaticText(box->GetStaticBox(), wxID_ANY, row.label), 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+        auto* picker = new wxFilePickerCtrl(box->GetStaticBox(), wxID_ANY, FromRecordText(m_record.Get(row.field)),
+                                            row.dialogTitle, row.filter, wxDefaultPosition, wxSize(350, -1),
+                                            wxFLP_OPEN | wxFLP_FILE_MUST_EXIST | wxFLP_USE_TEXTCTRL);
+        files->Add(picker, 1, wxALL | wxEXPAND, 5);
+        m_pickers[i] = picker;
+    }
+    box->Add(files, 1, wxEXPAND);
+    column->Add(box, 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
+    column->AddSpacer(10);
+
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    m_cancelButton = new wxButton(this, kCancelCode, "Cancel");
+    buttons->Add(m_cancelButton, 0, wxALL, 5);
+    m_docToggleButton =
+        new wxBitmapButton(this, wxID_ANY, PictureByName("doc.xpm"), wxDefaultPosition, wxDefaultSize, wxBORDER_SIMPLE);
+    buttons->Add(m_docToggleButton, 0, wxALL, 5);
+    buttons->AddStretchSpacer();
+    m_convertButton = new wxButton(this, kOkCode, "Convert");
+    buttons->Add(m_convertButton, 0, wxALL, 5);
+    column->Add(buttons, 0, wxEXPAND | wxALL, 5);
+    top->Add(column, 0, wxEXPAND | wxALL, 5);
+
+    m_docPanel = new wxPanel(this);
+    m_docPanel->SetMinSize(wxSize(350, -1));
+    m_docPanel->SetSizer(new wxBoxSizer(wxVERTICAL));
+    m_docPanel->Hide();
+    top->Add(m_docPanel, 1, wxEXPAND | wxALL, 5);
+
+    SetSizer(top);
+    Layout();
+    top->Fit(this);
+}
+
+void logo2cgats::LoadDoc()
+{
+    const wxFileName page = ManualPagePath(*m_binFolder, kManualPage);
+    if (!page.FileExists())
+        return;
+    m_docWindow = new wxHtmlHelpWindow(m_docPanel, wxID_ANY, wxDefaultPosition, m_docPanel->GetClientSize(),
+                                       wxTAB_TRAVERSAL | wxNO_BORDER, wxHF_PRINT | wxHF_FLAT_TOOLBAR);
+    m_docPanel->GetSizer()->Add(m_docWindow, 1, wxEXPAND);
+    m_docWindow->GetHtmlWindow()->LoadFile(page);
+}
+
+void logo2cgats::ReadGrid()
+{
+    m_record.Set(kVerbose, m_verbose->GetValue() ? 1 : 0);
+    m_record.Set(kDummyTi2, m_dummyTi2->GetValue() ? 1 : 0);
+    m_record.Set(kDisplayData, m_displayData->GetValue() ? 1 : 0);
+    m_record.Set(kTotalInkLimit, InkLimitFromText(ToRecordText(m_inkLimit->GetValue())));
+    for (std::size_t i = 0; i < kPickerCount; ++i) {
+        const PickerRow& row = kPickers[i];
+        const wxString path = m_pickers[i]->GetPath();
+        if (!path.empty() || !row.keepWhenEmptied)
+            m_record.Set(row.field, ToRecordText(path, row.field.width - 1));
+    }
+}
+
+std::optional<int> logo2cgats::Convert()
+{
+    ReadGrid();
+    SaveSettings();  // also when the conversion is refused below
+    const std::optional<std::string> program = FindToolProgram(this, *m_binFolder, kProgram);
+    if (!program)
+        return kCancelCode;
+    if (!CanConvert(m_record)) {
+        wxMessageBox("You need to set at least one input file and the output name.", "Message", wxOK | wxCENTRE, this);
+        return std::nullopt;
+    }
+    m_exitStatus = RunToolCommand(this, *m_workingFolder, kRunLog, CommandFor(m_record, *program));
+    return kOkCode;
+}
+
+void logo2cgats::OnButton(wxCommandEvent& event)
+{
+    if (event.GetId() == kCancelCode) {
+        EndModal(kCancelCode);
+        return;
+    }
+    if (const std::optional<int> code = Convert())
+        EndModal(*code);
+}
+
+void logo2cgats::OnDocToggle(wxCommandEvent&)
+{
+    m_docPanel->Show(!m_docPanel->IsShown());
+    // Fitted both ways: the window has no resizable border, so the user
+    // could not take away the strip a hidden panel leaves.
+    Layout();
+    GetSizer()->Fit(this);
+}

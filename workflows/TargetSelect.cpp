@@ -1,0 +1,58 @@
+#include "workflows/TargetSelect.h"
+
+#include <wx/sizer.h>
+
+#include "framework/step_codes.h"
+
+namespace {
+
+struct Choice {
+    int id;
+    const char* label;
+    int border;  // the wider gap sets the converters apart from creating a target
+};
+
+const Choice kChoices[] = {
+    {TargetSelect::kCreateTarget, "Create Target", 25},
+    {TargetSelect::kConvertColorBlind, "Convert ColorBlind", 40},
+    {TargetSelect::kConvertKodak, "Convert Kodak", 25},
+    {TargetSelect::kConvertLogo, "Convert Logo/Xrite", 25},
+};
+
+}  // namespace
+
+TargetSelect::TargetSelect(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                           const wxSize& size, long style)
+    : wxDialog(parent, id, title, pos, size, style, "dialog")
+{
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    for (std::size_t i = 0; i < m_buttons.size(); ++i) {
+        const Choice& choice = kChoices[i];
+        m_buttons[i] = new wxButton(this, choice.id, choice.label, wxDefaultPosition, wxDefaultSize, 0,
+                                    wxDefaultValidator, "button");
+        column->Add(m_buttons[i], 0, wxALIGN_CENTER | wxALL, choice.border);
+    }
+    SetSizer(column);
+    Layout();
+    column->Fit(this);
+
+    for (wxButton* button : m_buttons)
+        button->Bind(wxEVT_BUTTON, &TargetSelect::OnChoice, this);
+    // The toolkit ends a dialog on Escape only through a Cancel button, and
+    // this one has none.
+    Bind(wxEVT_CHAR_HOOK, &TargetSelect::OnCharHook, this);
+}
+
+void TargetSelect::OnChoice(wxCommandEvent& event)
+{
+    EndModal(event.GetId());
+}
+
+void TargetSelect::OnCharHook(wxKeyEvent& event)
+{
+    if (event.GetKeyCode() == WXK_ESCAPE && IsModal()) {
+        EndModal(kCancelCode);
+        return;
+    }
+    event.Skip();
+}
