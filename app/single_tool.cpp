@@ -6,8 +6,11 @@
 #include "framework/tintrabase.h"
 #include "tools/dispcal.h"
 #include "tools/dispread.h"
+#include "tools/icclink.h"
 #include "tools/profile.h"
+#include "tools/scanin.h"
 #include "tools/targen.h"
+#include "tools/tiffgamut.h"
 
 namespace {
 
@@ -37,6 +40,9 @@ const SingleTool kSingleTools[] = {
     {10013, Alone<targen>(targen::kMenu), false},
     {10017, Alone<dispread>(dispread::kMenu), false},
     {10026, Alone<profile>(profile::kMenu), true},
+    {10019, Alone<scanin>(), false},
+    {10030, Alone<icclink>(icclink::kMenu), true},
+    {1038, Alone<tiffgamut>(), false},
 };
 
 }  // namespace

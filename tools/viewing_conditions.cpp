@@ -116,7 +116,7 @@ GridLayout ViewingOverrideRows(const ViewingFields& f, const std::string& parent
 
 GridLayout BothSidesRows(const ViewingFields& input, const ViewingFields& output, const std::string& parent)
 {
-    GridLayout rows{ViewingConditionsRow(input), ViewingConditionsRow(output)};
+    GridLayout rows{ViewingConditionsRow(input).In(parent), ViewingConditionsRow(output).In(parent)};
     for (const ViewingFields* side : {&input, &output})
         for (GridItem& row : ViewingOverrideRows(*side, parent))
             rows.push_back(std::move(row));

@@ -55,8 +55,8 @@ GridItem ViewingConditionsRow(const ViewingFields& fields);
 // makes it a top-level category; otherwise a sub-category of the parent.
 GridLayout ViewingOverrideRows(const ViewingFields& fields, const std::string& parent);
 
-// Both sides as colprof and collink show them: the two predefined sets in the
-// current category, then the two override groups inside the parent.
+// Both sides as colprof and collink show them, all inside the parent: the two
+// predefined sets, then the two override groups.
 GridLayout BothSidesRows(const ViewingFields& input, const ViewingFields& output, const std::string& parent);
 
 // The predefined set's argument, if one is chosen.
