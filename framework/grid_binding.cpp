@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <limits>
 
-#include <wx/filename.h>
 #include <wx/propgrid/advprops.h>
 #include <wx/propgrid/props.h>
 
@@ -62,8 +61,8 @@ wxPGProperty* MakeProperty(const GridItem& item, const SettingsRecord& record, c
         auto* property =
             new wxFileProperty(label, name, FromRecordText(record.Get(TextField{item.offset, item.width})));
         property->SetAttribute(wxPG_FILE_WILDCARD, wxString::FromUTF8(item.wildcard));
-        if (!item.showFullPath)
-            property->SetAttribute(wxPG_FILE_SHOW_FULL_PATH, false);
+        // Said either way: the toolkit's own default has changed between versions.
+        property->SetAttribute(wxPG_FILE_SHOW_FULL_PATH, item.showFullPath);
         if (!item.startFolder.empty())
             property->SetAttribute(wxPG_FILE_INITIAL_PATH, wxString::FromUTF8(item.startFolder));
         return property;
@@ -72,18 +71,9 @@ wxPGProperty* MakeProperty(const GridItem& item, const SettingsRecord& record, c
     return nullptr;
 }
 
-// A row that shows the bare file name keeps the folder when its text is
-// cleared: what is left names a folder, not a file, and counts as emptied.
-bool NamesNoFile(const GridItem& item, const wxString& value)
-{
-    return item.kind == ItemKind::File && !item.showFullPath && wxFileName(value).GetFullName().empty();
-}
-
-void ReadText(const GridItem& item, wxString value, SettingsRecord& record)
+void ReadText(const GridItem& item, const wxString& value, SettingsRecord& record)
 {
     const TextField field{item.offset, item.width};
-    if (NamesNoFile(item, value))
-        value.clear();
     if (!value.empty()) {
         record.Set(field, ToRecordText(value, field.width - 1));
         return;
