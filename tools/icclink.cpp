@@ -4,6 +4,7 @@
 
 #include "framework/record_text.h"
 #include "framework/settings_file.h"
+#include "tools/profile_pieces.h"
 #include "tools/tiffgamut.h"
 
 namespace {
@@ -53,18 +54,6 @@ constexpr int kCustomDualCurve = 8;
 
 const char* const kGamutWildcard = "All files (*.gam)|*.gam";
 const char* const kProfileWildcard = "All files (*.icm)|*.icm";
-
-void AppendFlag(Command& command, const SettingsRecord& r, const char* name, IntField field)
-{
-    if (r.IsSet(field))
-        command.Option(name);
-}
-
-void AppendQuoted(Command& command, const SettingsRecord& r, const char* name, TextField field)
-{
-    if (!r.Get(field).empty())
-        command.Quoted(name, r.Get(field));
-}
 
 // The switch, then the curve's values from the first one on, in offset order.
 void AppendCurve(Command& command, const SettingsRecord& r, const char* name, std::size_t values)
@@ -198,10 +187,7 @@ Command icclink::CommandFor(const SettingsRecord& r, const std::string& programP
 {
     Command command(programPath);
     AppendFlag(command, r, "-v", kVerbose);
-    AppendQuoted(command, r, "-A", kManufacturer);
-    AppendQuoted(command, r, "-M", kModel);
-    AppendQuoted(command, r, "-D", kDescription);
-    AppendQuoted(command, r, "-C", kCopyright);
+    AppendProfileTexts(command, r, {kManufacturer, kModel, kDescription, kCopyright});
     AppendFlag(command, r, "-V", kVerify);
     AppendChoice(command, kQualities, r.Get(kQuality));
     if (r.Get(kClutResolution) > 0)

@@ -10,6 +10,7 @@
 #include "tools/dispread.h"
 #include "tools/logo2cgats.h"
 #include "tools/printread.h"
+#include "tools/profile_pieces.h"
 #include "tools/targen.h"
 #include "tools/viewing_conditions.h"
 
@@ -94,18 +95,6 @@ static_assert(kInputSide.white.x.offset == profile::kInputWhiteX.offset &&
                   kOutputSide.flare.offset == profile::kOutputFlare.offset &&
                   kOutputSide.flareColour.smallY.offset == profile::kOutputFlareSmallY.offset,
               "the named viewing fields are where the shared layout puts them");
-
-void AppendQuoted(Command& command, const SettingsRecord& r, const char* name, TextField field)
-{
-    if (!r.Get(field).empty())
-        command.Quoted(name, r.Get(field));
-}
-
-void AppendFlag(Command& command, const SettingsRecord& r, const char* name, IntField field)
-{
-    if (r.IsSet(field))
-        command.Option(name);
-}
 
 }  // namespace
 
@@ -235,10 +224,7 @@ Command profile::CommandFor(const SettingsRecord& r, const std::string& programP
 {
     Command command(programPath);
     AppendFlag(command, r, "-v", kVerbose);
-    AppendQuoted(command, r, "-A", kManufacturer);
-    AppendQuoted(command, r, "-M", kModel);
-    AppendQuoted(command, r, "-D", kDescription);
-    AppendQuoted(command, r, "-C", kCopyright);
+    AppendProfileTexts(command, r, {kManufacturer, kModel, kDescription, kCopyright});
     AppendChoice(command, kQualities, r.Get(kQuality));
     AppendChoice(command, kB2AQualities, r.Get(kB2AQuality));
     AppendFlag(command, r, "-y", kVerifyA2B);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "support/command_cases.h"
+#include "support/viewing_fields.h"
 #include "tools/icclink.h"
 
 namespace {
@@ -18,15 +19,6 @@ const std::string kMapped = " -v -qm -g -ip";
 void Mode(SettingsRecord& r, int mode)
 {
     r.Set(icclink::kMappingMode, mode);
-}
-
-void SetColour(SettingsRecord& r, const ColourFields& c, float x, float y, float z, float smallX, float smallY)
-{
-    r.Set(c.x, x);
-    r.Set(c.y, y);
-    r.Set(c.z, z);
-    r.Set(c.smallX, smallX);
-    r.Set(c.smallY, smallY);
 }
 
 // The custom curves' ten values 0.1 to 1.0, in offset order.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "support/command_cases.h"
+#include "support/viewing_fields.h"
 #include "tools/tiffgamut.h"
 
 namespace {
@@ -13,15 +14,6 @@ const ViewingFields& kView = tiffgamut::kInputViewing;
 // The pieces of the defaults around the ones a case changes.
 const std::string kHead = " -v -d5.00 -ij";
 const std::string kFiles = R"( "" "")";
-
-void SetColour(SettingsRecord& r, const ColourFields& c, float x, float y, float z, float smallX, float smallY)
-{
-    r.Set(c.x, x);
-    r.Set(c.y, y);
-    r.Set(c.z, z);
-    r.Set(c.smallX, smallX);
-    r.Set(c.smallY, smallY);
-}
 
 }  // namespace
 
