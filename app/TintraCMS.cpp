@@ -220,8 +220,14 @@ void TintraCMS::OnDisplays(wxCommandEvent&)
     RunDisplaysChain(this, m_workingFolder, m_binFolder);
 }
 
-void TintraCMS::OnScanners(wxCommandEvent&) {}
+void TintraCMS::OnScanners(wxCommandEvent&)
+{
+    RunScannersChain(this, m_workingFolder, m_binFolder);
+}
 
 void TintraCMS::OnPrinters(wxCommandEvent&) {}
 
-void TintraCMS::OnLink(wxCommandEvent&) {}
+void TintraCMS::OnLink(wxCommandEvent&)
+{
+    RunLinkChain(this, m_workingFolder, m_binFolder);
+}

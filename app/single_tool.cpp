@@ -9,12 +9,15 @@
 #include "tools/fakeread.h"
 #include "tools/filmread.h"
 #include "tools/filmtarg.h"
+#include "tools/icclink.h"
 #include "tools/kodak2cgats.h"
 #include "tools/logo2cgats.h"
 #include "tools/printread.h"
 #include "tools/printtarg.h"
 #include "tools/profile.h"
+#include "tools/scanin.h"
 #include "tools/targen.h"
+#include "tools/tiffgamut.h"
 
 namespace {
 
@@ -55,16 +58,19 @@ struct SingleTool {
 const SingleTool kSingleTools[] = {
     {10012, Alone<dispcal>(), true},
     {10013, Alone<targen>(targen::kMenu), false},
-    {10017, Alone<dispread>(dispread::kMenu), false},
-    {10026, Alone<profile>(profile::kMenu), true},
+    {10014, Alone<filmtarg>(), false},
     {10015, Alone<printtarg>(), false},
     {10016, Alone<printread>(), false},
+    {10017, Alone<dispread>(dispread::kMenu), false},
+    {10018, Alone<filmread>(), false},
+    {10019, Alone<scanin>(), false},
+    {10020, Alone<fakeread>(), false},
     {10022, Alone<cb2cgats>(), false},
     {10023, Alone<kodak2cgats>(), false},
-    {10014, Alone<filmtarg>(), false},
-    {10018, Alone<filmread>(), false},
-    {10020, Alone<fakeread>(), false},
     {10024, LogoConverterAlone(), false},
+    {10026, Alone<profile>(profile::kMenu), true},
+    {10030, Alone<icclink>(icclink::kMenu), true},
+    {1038, Alone<tiffgamut>(), false},
 };
 
 }  // namespace

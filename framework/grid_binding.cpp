@@ -61,6 +61,10 @@ wxPGProperty* MakeProperty(const GridItem& item, const SettingsRecord& record, c
         auto* property =
             new wxFileProperty(label, name, FromRecordText(record.Get(TextField{item.offset, item.width})));
         property->SetAttribute(wxPG_FILE_WILDCARD, wxString::FromUTF8(item.wildcard));
+        // Said either way: the toolkit's own default has changed between versions.
+        property->SetAttribute(wxPG_FILE_SHOW_FULL_PATH, item.showFullPath);
+        if (!item.startFolder.empty())
+            property->SetAttribute(wxPG_FILE_INITIAL_PATH, wxString::FromUTF8(item.startFolder));
         return property;
     }
     }

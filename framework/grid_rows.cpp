@@ -41,6 +41,18 @@ GridItem& GridItem::DefaultWhenEmptied(const std::string& text)
     return *this;
 }
 
+GridItem& GridItem::ShowBareName()
+{
+    showFullPath = false;
+    return *this;
+}
+
+GridItem& GridItem::StartIn(const std::string& folder)
+{
+    startFolder = folder;
+    return *this;
+}
+
 GridItem Category(const std::string& label)
 {
     return Row(ItemKind::Category, label, 0);

@@ -39,12 +39,19 @@ struct GridItem {
     // Empty: appended to the grid's current category (the one created last).
     std::string parent;
     bool collapsed = false;
+    // File rows: whether the cell shows the whole path or the bare file name
+    // (the value is the whole path either way), and where the file chooser
+    // opens, in UTF-8 like the labels (empty: the toolkit's choice).
+    bool showFullPath = true;
+    std::string startFolder;
 
     // Placed in the named category instead of the current one.
     GridItem& In(const std::string& parentLabel);
     GridItem& Collapsed();
     GridItem& KeepWhenEmptied();
     GridItem& DefaultWhenEmptied(const std::string& text);
+    GridItem& ShowBareName();
+    GridItem& StartIn(const std::string& folder);
 };
 
 GridItem Category(const std::string& label);

@@ -10,7 +10,9 @@
 #include "tools/dispread.h"
 #include "tools/logo2cgats.h"
 #include "tools/printread.h"
+#include "tools/profile_pieces.h"
 #include "tools/targen.h"
+#include "tools/viewing_conditions.h"
 
 namespace {
 
@@ -76,39 +78,6 @@ const ChoiceEntry kSaturationIntents[] = {
 constexpr int kIccPerceptual = 5;
 constexpr int kEnhancedSaturation = 7;
 
-const ChoiceEntry kInputViewings[] = {
-    {"Don't Set", ""},
-    {"Practical Reflection Print", "-cpp"},
-    {"Print evaluation environment", "-cpe"},
-    {"Monitor typical environment", "-cmt"},
-    {"Monitor bright environment", "-cmb"},
-    {"Monitor darkened environment", "-cmd"},
-    {"Projector dim environment", "-cjm"},
-    {"Projector dark environment", "-cjd"},
-    {"Photo CD - scene outdoors", "-cpcd"},
-    {"Original scene - Bright Outdoors", "-cob"},
-    {"Transparencies on a viewing box", "-ccx"},
-};
-const ChoiceEntry kOutputViewings[] = {
-    {"Don't Set", ""},
-    {"Practical Reflection Print", "-dpp"},
-    {"Print evaluation environment", "-dpe"},
-    {"Monitor typical environment", "-dmt"},
-    {"Monitor bright environment", "-dmb"},
-    {"Monitor darkened environment", "-dmd"},
-    {"Projector dim environment", "-djm"},
-    {"Projector dark environment", "-djd"},
-    {"Photo CD - scene outdoors", "-dpcd"},
-    {"Original scene - Bright Outdoors", "-dob"},
-    {"Transparencies on a viewing box", "-dcx"},
-};
-const ChoiceEntry kInputSurrounds[] = {
-    {"Don't Set", ""}, {"Average", "-cs:a"}, {"Dim", "-cs:m"}, {"Dark", "-cs:d"}, {"Transparency", "-cs:c"},
-};
-const ChoiceEntry kOutputSurrounds[] = {
-    {"Don't Set", ""}, {"Average", "-ds:a"}, {"Dim", "-ds:m"}, {"Dark", "-ds:d"}, {"Transparency", "-ds:c"},
-};
-
 const char* const kIccWildcard = "All files (*.icm)|*.icm;*.icc";
 
 double Widened(const SettingsRecord& r, RealField field)
@@ -116,95 +85,16 @@ double Widened(const SettingsRecord& r, RealField field)
     return static_cast<double>(r.Get(field));
 }
 
-// One group of viewing-condition overrides: "-cw", "-cf", "-dw" or "-df".
-struct Colour {
-    RealField x, y, z, smallX, smallY;
-};
-
-// The overrides of one side of the viewing conditions, input ("-c") or
-// output ("-d"): the two sides pass the same pieces.
-struct ViewingOverride {
-    const char* prefix;  // what its switches start with: "-c" or "-d"
-    const ChoiceEntry (&surrounds)[5];
-    IntField surround;
-    Colour white;
-    RealField adaptation, background, flare;
-    Colour flareColour;
-};
-
-const ViewingOverride kInputOverride{
-    "-c",
-    kInputSurrounds,
-    profile::kInputSurround,
-    {profile::kInputWhiteX, profile::kInputWhiteY, profile::kInputWhiteZ, profile::kInputWhiteSmallX,
-     profile::kInputWhiteSmallY},
-    profile::kInputAdaptation,
-    profile::kInputBackground,
-    profile::kInputFlare,
-    {profile::kInputFlareX, profile::kInputFlareY, profile::kInputFlareZ, profile::kInputFlareSmallX,
-     profile::kInputFlareSmallY},
-};
-const ViewingOverride kOutputOverride{
-    "-d",
-    kOutputSurrounds,
-    profile::kOutputSurround,
-    {profile::kOutputWhiteX, profile::kOutputWhiteY, profile::kOutputWhiteZ, profile::kOutputWhiteSmallX,
-     profile::kOutputWhiteSmallY},
-    profile::kOutputAdaptation,
-    profile::kOutputBackground,
-    profile::kOutputFlare,
-    {profile::kOutputFlareX, profile::kOutputFlareY, profile::kOutputFlareZ, profile::kOutputFlareSmallX,
-     profile::kOutputFlareSmallY},
-};
-
-// An adapted white point: X, Y, Z when all three are given, else x, y.
-void AppendWhitePoint(Command& command, const SettingsRecord& r, const std::string& name, const Colour& c)
-{
-    if (r.Get(c.x) > 0 && r.Get(c.y) > 0 && r.Get(c.z) > 0)
-        command.Option(Format("%s:%.2f:%.2f:%.2f", name.c_str(), Widened(r, c.x), Widened(r, c.y), Widened(r, c.z)));
-    else if (r.Get(c.smallX) > 0 && r.Get(c.smallY) > 0)
-        command.Option(Format("%s:%.2f:%.2f", name.c_str(), Widened(r, c.smallX), Widened(r, c.smallY)));
-}
-
-// A flare colour: as a white point, but its Z may be negative.
-void AppendFlareColour(Command& command, const SettingsRecord& r, const std::string& name, const Colour& c)
-{
-    if (r.Get(c.x) > 0 && r.Get(c.y) > 0 && r.Get(c.z) != 0)
-        command.Option(Format("%s:%.2f:%.2f:%.2f", name.c_str(), Widened(r, c.x), Widened(r, c.y), Widened(r, c.z)));
-    else if (r.Get(c.smallX) > 0 && r.Get(c.smallY) > 0)
-        command.Option(Format("%s:%.2f:%.2f", name.c_str(), Widened(r, c.smallX), Widened(r, c.smallY)));
-}
-
-void AppendPositive(Command& command, const SettingsRecord& r, const std::string& name, RealField field)
-{
-    if (r.Get(field) > 0)
-        command.Option(Format("%s%.2f", name.c_str(), Widened(r, field)));
-}
-
-// Surround, white point, adaptation, background, flare and flare colour of
-// one side, in that order.
-void AppendViewingOverride(Command& command, const SettingsRecord& r, const ViewingOverride& v)
-{
-    const std::string prefix = v.prefix;
-    AppendChoice(command, v.surrounds, r.Get(v.surround));
-    AppendWhitePoint(command, r, prefix + "w", v.white);
-    AppendPositive(command, r, prefix + "a:", v.adaptation);
-    AppendPositive(command, r, prefix + "b:", v.background);
-    AppendPositive(command, r, prefix + "f:", v.flare);
-    AppendFlareColour(command, r, prefix + "f", v.flareColour);
-}
-
-void AppendQuoted(Command& command, const SettingsRecord& r, const char* name, TextField field)
-{
-    if (!r.Get(field).empty())
-        command.Quoted(name, r.Get(field));
-}
-
-void AppendFlag(Command& command, const SettingsRecord& r, const char* name, IntField field)
-{
-    if (r.IsSet(field))
-        command.Option(name);
-}
+// The two sides of the viewing conditions, as the record keeps them.
+constexpr ViewingFields kInputSide =
+    ViewingFieldsAt(ViewingSide::Input, profile::kInputViewing, profile::kInputSurround.offset);
+constexpr ViewingFields kOutputSide =
+    ViewingFieldsAt(ViewingSide::Output, profile::kOutputViewing, profile::kOutputSurround.offset);
+static_assert(kInputSide.white.x.offset == profile::kInputWhiteX.offset &&
+                  kInputSide.flareColour.smallY.offset == profile::kInputFlareSmallY.offset &&
+                  kOutputSide.flare.offset == profile::kOutputFlare.offset &&
+                  kOutputSide.flareColour.smallY.offset == profile::kOutputFlareSmallY.offset,
+              "the named viewing fields are where the shared layout puts them");
 
 }  // namespace
 
@@ -278,17 +168,7 @@ void profile::TakeNamesFromChain(int mode, const wxString& workingFolder, Settin
 GridLayout profile::Rows()
 {
     const char* const perceptual = "Percepual and Saturation Settings";
-    const char* const inputOverride = "Override input viewing conditions";
-    const char* const inputWhiteXYZ = "Input Adapted White Point XYZ (-cw:X:Y:Z)";
-    const char* const inputWhiteXy = "Input Adapted White Point xy (-cw:x:y)";
-    const char* const inputFlareXYZ = "Input Flare Color XYZ (-cf:X:Y:Z)";
-    const char* const inputFlareXy = "Input Flare Color xy (-cf:x:y)";
-    const char* const outputOverride = "Override output viewing conditions";
-    const char* const outputWhiteXYZ = "Output Adapted White Point XYZ (-dw:X:Y:Z)";
-    const char* const outputWhiteXy = "Output Adapted White Point xy (-dw:x:y)";
-    const char* const outputFlareXYZ = "Output Flare Color XYZ (-df:X:Y:Z)";
-    const char* const outputFlareXy = "Output Flare Color xy (-df:x:y)";
-    return {
+    GridLayout rows{
         Category("Basic Profile Parameters"),
         Flag("Verbose (-v)", kVerbose),
         Text("Manufacturer (-A)", kManufacturer),
@@ -332,61 +212,19 @@ GridLayout profile::Rows()
         File("Abstract profile (-p)", kAbstractProfile, kIccWildcard),
         Choice("Perceptual Table Intent (-t)", kPerceptualIntent, ChoiceLabels(kPerceptualIntents)),
         Choice("Saturation Table Intent (-T)", kSaturationIntent, ChoiceLabels(kSaturationIntents)),
-        Choice("Input viewing conditions  (-c)", kInputViewing, ChoiceLabels(kInputViewings)),
-        Choice("Output viewing conditions  (-d)", kOutputViewing, ChoiceLabels(kOutputViewings)),
-
-        SubCategory(inputOverride, perceptual).Collapsed(),
-        Choice("Input Surrond (-cs:)", kInputSurround, ChoiceLabels(kInputSurrounds)).In(inputOverride),
-        SubCategory(inputWhiteXYZ, inputOverride).Collapsed(),
-        Real("Input XYZ - X", kInputWhiteX).In(inputWhiteXYZ),
-        Real("Input XYZ - Y", kInputWhiteY).In(inputWhiteXYZ),
-        Real("Input XYZ - Z", kInputWhiteZ).In(inputWhiteXYZ),
-        SubCategory(inputWhiteXy, inputOverride).Collapsed(),
-        Real("Input xy - x", kInputWhiteSmallX).In(inputWhiteXy),
-        Real("Input xy - y", kInputWhiteSmallY).In(inputWhiteXy),
-        Real("Input Adaptation luminance (-ca:)", kInputAdaptation).In(inputOverride),
-        Real("Input Background luminance (-cb:)", kInputBackground).In(inputOverride),
-        Real("Input Flare (-cf:", kInputFlare).In(inputOverride),
-        SubCategory(inputFlareXYZ, inputOverride).Collapsed(),
-        Real("Input Flare XYZ - X", kInputFlareX).In(inputFlareXYZ),
-        Real("Input Flare XYZ - Y", kInputFlareY).In(inputFlareXYZ),
-        Real("Input Flare XYZ - Z", kInputFlareZ).In(inputFlareXYZ),
-        SubCategory(inputFlareXy, inputOverride).Collapsed(),
-        Real("Input Flare xy - x", kInputFlareSmallX).In(inputFlareXy),
-        Real("Input Flare xy - y", kInputFlareSmallY).In(inputFlareXy),
-
-        SubCategory(outputOverride, perceptual).Collapsed(),
-        Choice("Output Surrond (-ds:)", kOutputSurround, ChoiceLabels(kOutputSurrounds)).In(outputOverride),
-        SubCategory(outputWhiteXYZ, outputOverride).Collapsed(),
-        Real("Output XYZ - X", kOutputWhiteX).In(outputWhiteXYZ),
-        Real("Output XYZ - Y", kOutputWhiteY).In(outputWhiteXYZ),
-        Real("Output XYZ - Z", kOutputWhiteZ).In(outputWhiteXYZ),
-        SubCategory(outputWhiteXy, outputOverride).Collapsed(),
-        Real("Output xy - x", kOutputWhiteSmallX).In(outputWhiteXy),
-        Real("Output xy - y", kOutputWhiteSmallY).In(outputWhiteXy),
-        Real("Output Adaptation luminance (-da:)", kOutputAdaptation).In(outputOverride),
-        Real("Output Background luminance (-db:)", kOutputBackground).In(outputOverride),
-        Real("Output Flare (-df:", kOutputFlare).In(outputOverride),
-        SubCategory(outputFlareXYZ, outputOverride).Collapsed(),
-        Real("Output Flare XYZ - X", kOutputFlareX).In(outputFlareXYZ),
-        Real("Output Flare XYZ - Y", kOutputFlareY).In(outputFlareXYZ),
-        Real("Output Flare XYZ - Z", kOutputFlareZ).In(outputFlareXYZ),
-        SubCategory(outputFlareXy, outputOverride).Collapsed(),
-        Real("Output Flare xy - x", kOutputFlareSmallX).In(outputFlareXy),
-        Real("Output Flare xy - y", kOutputFlareSmallY).In(outputFlareXy),
-        // No parent: lands in the category made last, the one just above.
-        Flag("Create Gamut wrl file (-P)", kGamutWrl),
     };
+    for (GridItem& row : BothSidesRows(kInputSide, kOutputSide, perceptual))
+        rows.push_back(std::move(row));
+    // No parent: lands in the category made last, the output flare colour's.
+    rows.push_back(Flag("Create Gamut wrl file (-P)", kGamutWrl));
+    return rows;
 }
 
 Command profile::CommandFor(const SettingsRecord& r, const std::string& programPath)
 {
     Command command(programPath);
     AppendFlag(command, r, "-v", kVerbose);
-    AppendQuoted(command, r, "-A", kManufacturer);
-    AppendQuoted(command, r, "-M", kModel);
-    AppendQuoted(command, r, "-D", kDescription);
-    AppendQuoted(command, r, "-C", kCopyright);
+    AppendProfileTexts(command, r, {kManufacturer, kModel, kDescription, kCopyright});
     AppendChoice(command, kQualities, r.Get(kQuality));
     AppendChoice(command, kB2AQualities, r.Get(kB2AQuality));
     AppendFlag(command, r, "-y", kVerifyA2B);
@@ -422,10 +260,7 @@ Command profile::CommandFor(const SettingsRecord& r, const std::string& programP
     AppendQuoted(command, r, "-g", kGamutFile);
     AppendChoice(command, kPerceptualIntents, r.Get(kPerceptualIntent));
     AppendChoice(command, kSaturationIntents, r.Get(kSaturationIntent));
-    AppendChoice(command, kInputViewings, r.Get(kInputViewing));
-    AppendChoice(command, kOutputViewings, r.Get(kOutputViewing));
-    AppendViewingOverride(command, r, kInputOverride);
-    AppendViewingOverride(command, r, kOutputOverride);
+    AppendBothSides(command, r, kInputSide, kOutputSide);
     AppendQuoted(command, r, "-p", kAbstractProfile);
     AppendFlag(command, r, "-P", kGamutWrl);
 

@@ -7,3 +7,7 @@
 // another by the chain rule; the dialogs of finished steps stay alive, hidden,
 // until the chain ends.
 void RunDisplaysChain(wxWindow* mainWindow, const wxString& workingFolder, const wxString& binFolder);
+// scanin, then the profile dialog for scanners.
+void RunScannersChain(wxWindow* mainWindow, const wxString& workingFolder, const wxString& binFolder);
+// tiffgamut, then the link dialog, which takes tiffgamut's names.
+void RunLinkChain(wxWindow* mainWindow, const wxString& workingFolder, const wxString& binFolder);

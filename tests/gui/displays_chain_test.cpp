@@ -15,6 +15,7 @@
 #include "support/expect_save_dialog.h"
 #include "support/gui_fixture.h"
 #include "support/main_window.h"
+#include "support/toolsim_log.h"
 #include "tools/dispcal.h"
 #include "tools/dispread.h"
 #include "tools/profile.h"
@@ -84,24 +85,7 @@ struct DisplaysChainTest : GuiTest {
 
     static void PressDisplays(TintraCMS& frame) { Click(frame.FindWindow(ID_DISPLAYS)); }
 
-    // The programs the simulator ran, each with its arguments after the path.
-    std::vector<std::string> Runs() const
-    {
-        std::vector<std::string> runs;
-        const std::string log = folder.ReadFile("toolsim.log");
-        for (std::size_t start = 0, end; (end = log.find('\n', start)) != std::string::npos; start = end + 1) {
-            const std::string line = log.substr(start, end - start);
-            const std::size_t program = line.find("\"program\":\"") + 11;
-            std::string run = line.substr(program, line.find('"', program) - program);
-            const std::size_t argv = line.find("\"argv\":[");
-            const std::size_t firstArgument = line.find("\",\"", argv);
-            const std::size_t close = line.find(']', argv);
-            if (firstArgument < close)
-                run += " " + line.substr(firstArgument + 2, close - firstArgument - 2);
-            runs.push_back(run);
-        }
-        return runs;
-    }
+    std::vector<std::string> Runs() const { return ToolsimRuns(folder); }
 
     std::vector<std::string> seen;
 };
