@@ -176,13 +176,17 @@ Scene ChromaticityScene(const std::vector<const ProfileInfo*>& profiles, double 
 
     const ReferenceSpace& srgb = ReferenceSpaces().front();
     scene.items.push_back(Outline(frame, srgb.primaries, kReference, 1.2, true, std::nullopt));
+    // Every tint before any outline, so that no gamut's tint covers another's edge.
     for (std::size_t i = 0; i < profiles.size(); ++i) {
         if (profiles[i]->gamut.empty())
             continue;
         Rgba fill = ProfileColour(i);
         fill.a = 45;
-        scene.items.push_back(Outline(frame, profiles[i]->gamut, ProfileColour(i), 2, false, fill));
+        scene.items.push_back(Outline(frame, profiles[i]->gamut, ProfileColour(i), 0, false, fill));
     }
+    for (std::size_t i = 0; i < profiles.size(); ++i)
+        if (!profiles[i]->gamut.empty())
+            scene.items.push_back(Outline(frame, profiles[i]->gamut, ProfileColour(i), 2, false, std::nullopt));
     for (std::size_t i = 0; i < profiles.size(); ++i)
         scene.items.push_back(SceneMarker{frame(profiles[i]->whiteXy), 4, ProfileColour(i), kWhite});
 
@@ -248,10 +252,18 @@ std::string SvgDocument(const Scene& scene)
                 d += (i ? " L" : "M") + Number(path->points[i].x) + " " + Number(path->points[i].y);
             if (path->closed)
                 d += " Z";
-            svg += "<path d=\"" + d + "\" fill=\"" + (path->fill ? Colour(*path->fill) : "none") + "\"" +
-                (path->fill ? Opacity("fill-opacity", *path->fill) : "") + " stroke=\"" + Colour(path->stroke) + "\"" +
-                Opacity("stroke-opacity", path->stroke) + " stroke-width=\"" + Number(path->width) +
-                "\" stroke-linejoin=\"round\"" + (path->dashed ? " stroke-dasharray=\"6 4\"" : "") + "/>\n";
+            svg += "<path d=\"" + d + "\" fill=\"" + (path->fill ? Colour(*path->fill) : "none") + "\"";
+            if (path->fill)
+                svg += Opacity("fill-opacity", *path->fill);
+            if (path->width > 0) {
+                svg += " stroke=\"" + Colour(path->stroke) + "\"" + Opacity("stroke-opacity", path->stroke) +
+                    " stroke-width=\"" + Number(path->width) + "\" stroke-linejoin=\"round\"";
+                if (path->dashed)
+                    svg += " stroke-dasharray=\"6 4\"";
+            } else {
+                svg += " stroke=\"none\"";
+            }
+            svg += "/>\n";
         } else if (const auto* marker = std::get_if<SceneMarker>(&item)) {
             svg += "<circle cx=\"" + Number(marker->centre.x) + "\" cy=\"" + Number(marker->centre.y) + "\" r=\"" +
                 Number(marker->radius) + "\" fill=\"" + Colour(marker->fill) + "\" stroke=\"" + Colour(marker->stroke) +

@@ -20,7 +20,7 @@ struct ScenePath {
     std::vector<XyPoint> points;
     bool closed = false;
     Rgba stroke;
-    double width = 1;
+    double width = 1;  // 0: not stroked
     bool dashed = false;
     std::optional<Rgba> fill;
 };

@@ -53,6 +53,8 @@ void DrawScene(wxGraphicsContext& gc, const Scene& scene)
                 gc.SetBrush(wxBrush(ToColour(*path->fill)));
                 gc.FillPath(shape);
             }
+            if (path->width <= 0)
+                continue;
             gc.SetPen(gc.CreatePen(wxGraphicsPenInfo(ToColour(path->stroke))
                                        .Width(path->width)
                                        .Style(path->dashed ? wxPENSTYLE_SHORT_DASH : wxPENSTYLE_SOLID)

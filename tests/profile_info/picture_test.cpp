@@ -55,24 +55,31 @@ TEST(ProfilePictures, DiagramHoldsLocusReferenceBothGamutsAndALegend)
     second.description.clear();  // the legend falls back on the file's name
     const Scene scene = ChromaticityScene({&first, &second}, 600, 640);
 
-    // Locus (filled), sRGB reference (dashed), then one filled gamut per profile.
+    // Locus (filled), sRGB reference (dashed), each gamut's tint, then each
+    // gamut's outline over all the tints.
     const std::vector<ScenePath> closed = ClosedPaths(scene);
-    ASSERT_EQ(closed.size(), 4u);
+    ASSERT_EQ(closed.size(), 6u);
     EXPECT_TRUE(closed[0].fill);
     EXPECT_EQ(closed[0].points.size(), SpectralLocus().size());
     EXPECT_TRUE(closed[1].dashed);
     EXPECT_FALSE(closed[1].fill);
     for (std::size_t i = 0; i < 2; ++i) {
-        EXPECT_TRUE(SameColour(closed[2 + i].stroke, ProfileColour(i)));
-        ASSERT_TRUE(closed[2 + i].fill);
-        EXPECT_LT(closed[2 + i].fill->a, 255) << "a gamut must not hide what lies under it";
+        const ScenePath& tint = closed[2 + i];
+        const ScenePath& outline = closed[4 + i];
+        ASSERT_TRUE(tint.fill);
+        EXPECT_TRUE(SameColour(*tint.fill, ProfileColour(i)));
+        EXPECT_LT(tint.fill->a, 255) << "a gamut must not hide what lies under it";
+        EXPECT_EQ(tint.width, 0);
+        EXPECT_FALSE(outline.fill);
+        EXPECT_TRUE(SameColour(outline.stroke, ProfileColour(i)));
+        EXPECT_GT(outline.width, 0);
     }
     EXPECT_FALSE(SameColour(ProfileColour(0), ProfileColour(1)));
     // The sRGB profile's triangle lands where the sRGB reference is drawn.
-    ASSERT_EQ(closed[2].points.size(), 3u);
+    ASSERT_EQ(closed[4].points.size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) {
-        EXPECT_NEAR(closed[2].points[i].x, closed[1].points[i].x, 0.5);
-        EXPECT_NEAR(closed[2].points[i].y, closed[1].points[i].y, 0.5);
+        EXPECT_NEAR(closed[4].points[i].x, closed[1].points[i].x, 0.5);
+        EXPECT_NEAR(closed[4].points[i].y, closed[1].points[i].y, 0.5);
     }
     // Every drawn point lies within the picture.
     for (const ScenePath& path : closed)
@@ -89,7 +96,8 @@ TEST(ProfilePictures, DiagramHoldsLocusReferenceBothGamutsAndALegend)
     const std::string svg = SvgDocument(scene);
     EXPECT_EQ(svg.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg ", 0), 0u);
     EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
-    EXPECT_EQ(Count(svg, " Z\""), 4u);
+    EXPECT_EQ(Count(svg, " Z\""), 6u);
+    EXPECT_EQ(Count(svg, "stroke=\"none\""), 2u);   // the tints
     EXPECT_EQ(Count(svg, "stroke-dasharray"), 2u);  // the reference and its legend sample
     EXPECT_EQ(Count(svg, "<circle "), 3u);          // two white points and the legend's
     EXPECT_NE(svg.find(">1: Mine &lt;&amp;&gt; &quot;best&quot;</text>"), std::string::npos);
