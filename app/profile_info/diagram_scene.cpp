@@ -76,7 +76,7 @@ void Grid(Scene& scene, const Frame& frame, double step, int decimals, const wxS
     const XyPoint corner = frame(frame.x1, frame.y0);
     scene.items.push_back(Text({corner.x, corner.y + 28}, xTitle, kLabel, 11, SceneText::kEnd));
     const XyPoint top = frame(frame.x0, frame.y1);
-    scene.items.push_back(Text({top.x - 30, top.y + 4}, yTitle, kLabel, 11, SceneText::kStart));
+    scene.items.push_back(Text({top.x - 40, top.y - 10}, yTitle, kLabel, 11, SceneText::kStart));
 }
 
 wxString LegendName(std::size_t index, const ProfileInfo& info)
@@ -150,7 +150,7 @@ Scene ChromaticityScene(const std::vector<const ProfileInfo*>& profiles, double 
     Scene scene;
     scene.width = width;
     scene.height = height;
-    const double left = 46, right = 12, top = 12, bottom = 40;
+    const double left = 46, right = 12, top = 26, bottom = 40;
     const double scale = std::max(1.0, std::min((width - left - right) / 0.8, (height - top - bottom) / 0.9));
     const Frame frame{left, top, 0.8 * scale, 0.9 * scale, 0, 0.8, 0, 0.9};
     Grid(scene, frame, 0.1, 1, "x", "y");
@@ -205,7 +205,7 @@ Scene CurvesScene(const std::vector<const ProfileInfo*>& profiles, double width,
     Scene scene;
     scene.width = width;
     scene.height = height;
-    const double left = 46, right = 12, top = 12, bottom = 40;
+    const double left = 46, right = 12, top = 26, bottom = 40;
     const Frame frame{left, top, std::max(1.0, width - left - right), std::max(1.0, height - top - bottom), 0, 1, 0, 1};
     Grid(scene, frame, 0.25, 2, "input", "output");
 
@@ -230,9 +230,12 @@ Scene CurvesScene(const std::vector<const ProfileInfo*>& profiles, double width,
         scene.items.push_back(Text(frame(0.5, 0.5), "No tone curves", kLabel, 12, SceneText::kMiddle));
         return scene;
     }
+    // Which line is which profile, once there are two sets of curves.
+    const auto withCurves =
+        std::count_if(profiles.begin(), profiles.end(), [](const ProfileInfo* p) { return !p->curves.empty(); });
     XyPoint row = frame(0.04, 0.96);
     row.y += 8;
-    for (std::size_t i = 0; i < profiles.size() && profiles.size() > 1; ++i, row.y += 17)
+    for (std::size_t i = 0; i < profiles.size() && withCurves > 1; ++i, row.y += 17)
         LegendRow(scene, row, LegendName(i, *profiles[i]), {70, 70, 70}, i > 0);
     return scene;
 }

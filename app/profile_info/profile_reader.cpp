@@ -242,19 +242,20 @@ bool IsInkSpace(cmsUInt32Number format)
 }
 
 // The xy outline of everything the device can show: every edge of its
-// channel cube (full and empty channels), mapped through the profile.
-XyPolygon DeviceOutline(cmsContext context, cmsHPROFILE profile, const DeviceWhite& white)
+// channel cube (full and empty channels), mapped through the profile. An RGB
+// device's primaries are its cube's red, green and blue corners.
+void ReadDeviceOutline(cmsContext context, cmsHPROFILE profile, const DeviceWhite& white, ProfileInfo& info)
 {
     const cmsUInt32Number format = cmsFormatterForColorspaceOfProfile(profile, 0, TRUE);
     const int channels = cmsChannelsOfColorSpace(cmsGetColorSpace(profile));
     if (format == 0 || channels < 2 || channels > 8)
-        return {};
+        return;
     const ProfilePtr xyz(cmsCreateXYZProfileTHR(context));
     const TransformPtr transform(cmsCreateTransformTHR(context, profile, format, xyz.get(), TYPE_XYZ_DBL,
                                                        INTENT_RELATIVE_COLORIMETRIC,
                                                        cmsFLAGS_NOOPTIMIZE | cmsFLAGS_NOCACHE));
     if (!xyz || !transform)
-        return {};
+        return;
     const double full = IsInkSpace(format) ? 100.0 : 1.0;
     std::vector<double> device;
     for (unsigned corner = 0; corner < (1u << channels); ++corner)
@@ -275,7 +276,17 @@ XyPolygon DeviceOutline(cmsContext context, cmsHPROFILE profile, const DeviceWhi
         if (const auto xy = ToXy(white.FromRelative(FromLcms(v))))
             points.push_back(*xy);
     }
-    return ConvexHull(points);
+    info.gamut = ConvexHull(points);
+    if (cmsGetColorSpace(profile) != cmsSigRgbData || info.gamut.size() < 3)
+        return;
+    const double corners[] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    cmsCIEXYZ primaries[3];
+    cmsDoTransform(transform.get(), corners, primaries, 3);
+    const char* names[] = {"Red", "Green", "Blue"};
+    for (int i = 0; i < 3; ++i) {
+        const Xyz XYZ = white.FromRelative(FromLcms(primaries[i]));
+        info.primaries.push_back({names[i], XYZ, ToXy(XYZ).value_or(XyPoint{})});
+    }
 }
 
 void ReadCurves(cmsHPROFILE profile, ProfileInfo& info)
@@ -300,7 +311,8 @@ void ReadCurves(cmsHPROFILE profile, ProfileInfo& info)
         for (int i = 0; i < kCurveSamples; ++i)
             tone.samples.push_back(
                 cmsEvalToneCurveFloat(curve, static_cast<cmsFloat32Number>(double(i) / (kCurveSamples - 1))));
-        tone.gamma = cmsEstimateGamma(curve, 0.01);
+        // Loose enough to name sRGB's curve "about 2.2", as its users do.
+        tone.gamma = cmsEstimateGamma(curve, 0.1);
         info.curves.push_back(tone);
     }
 }
@@ -333,7 +345,7 @@ void ReadGamut(cmsContext context, cmsHPROFILE profile, const DeviceWhite& white
         info.gamutKind = "none: a single channel shows only its white point's chromaticity";
         return;
     }
-    info.gamut = DeviceOutline(context, profile, white);
+    ReadDeviceOutline(context, profile, white, info);
     if (info.gamut.size() < 3) {
         info.gamut.clear();
         info.gamutKind = "none: the device space could not be mapped through the profile";

@@ -46,7 +46,7 @@ struct ProfileInfo {
     std::optional<Xyz> storedWhitePoint;  // the tag as written, when present
     bool adapted = false;                 // a chromatic adaptation tag was applied
 
-    std::vector<Primary> primaries;  // RGB matrix profiles only
+    std::vector<Primary> primaries;  // RGB profiles only: colorants, or the corners of a table
     XyPolygon gamut;                 // empty when the profile describes no device gamut
     wxString gamutKind;              // how the gamut was found, or why there is none
     std::vector<ReferenceFigures> references;

@@ -138,20 +138,38 @@ TEST(ProfileFigures, ADisplayProfileStoresD50AndItsOwnWhiteThroughTheAdaptation)
 
 TEST(ProfileFigures, ATableProfileGamutIsTheOutlineOfItsDeviceSpace)
 {
-    // Its CMYK table reaches sRGB's colours exactly at the corners, and in
-    // between as closely as 9 grid points and Lab interpolation allow.
-    const ProfileInfo info = Read(IccSamples::CmykFromSrgb());
-    EXPECT_EQ(info.colourSpace, "CMYK");
-    EXPECT_EQ(info.connectionSpace, "Lab");
-    EXPECT_TRUE(info.primaries.empty());
-    EXPECT_EQ(info.gamutKind, "outline of the device space's boundary");
-    EXPECT_NEAR(info.whiteXy.x, kD65.x, kXyTolerance);
-    ASSERT_GE(info.gamut.size(), 3u);
-    const auto figures = ByReference(info);
-    EXPECT_GT(figures.at("sRGB").coverage, 0.99);
-    EXPECT_NEAR(figures.at("sRGB").relativeArea, 1.0, 0.03);
-    EXPECT_NEAR(figures.at("Adobe RGB (1998)").coverage, 0.7413, 0.02);
-    EXPECT_TRUE(info.curves.empty());
+    // Both tables reach sRGB's colours exactly at the corners, and in between
+    // as closely as 9 grid points and Lab interpolation allow.
+    struct Case {
+        const char* name;
+        std::function<IccSamples::Bytes()> make;
+        const char* colourSpace;
+        std::vector<XyPoint> primaries;  // an RGB table's corners
+    };
+    const std::vector<Case> table = {
+        {"CMYK", IccSamples::CmykFromSrgb, "CMYK", {}},
+        {"RGB", IccSamples::RgbTableFromSrgb, "RGB", {{0.64, 0.33}, {0.30, 0.60}, {0.15, 0.06}}},
+    };
+    for (const Case& c : table) {
+        SCOPED_TRACE(c.name);
+        const ProfileInfo info = Read(c.make());
+        EXPECT_EQ(info.colourSpace, c.colourSpace);
+        EXPECT_EQ(info.connectionSpace, "Lab");
+        EXPECT_EQ(info.gamutKind, "outline of the device space's boundary");
+        EXPECT_NEAR(info.whiteXy.x, kD65.x, kXyTolerance);
+        EXPECT_NEAR(info.whiteXy.y, kD65.y, kXyTolerance);
+        ASSERT_GE(info.gamut.size(), 3u);
+        const auto figures = ByReference(info);
+        EXPECT_GT(figures.at("sRGB").coverage, 0.99);
+        EXPECT_NEAR(figures.at("sRGB").relativeArea, 1.0, 0.03);
+        EXPECT_NEAR(figures.at("Adobe RGB (1998)").coverage, 0.7413, 0.02);
+        ASSERT_EQ(info.primaries.size(), c.primaries.size());
+        for (std::size_t i = 0; i < c.primaries.size(); ++i) {
+            EXPECT_NEAR(info.primaries[i].xy.x, c.primaries[i].x, 0.002) << info.primaries[i].name;
+            EXPECT_NEAR(info.primaries[i].xy.y, c.primaries[i].y, 0.002) << info.primaries[i].name;
+        }
+        EXPECT_TRUE(info.curves.empty());
+    }
 }
 
 TEST(ProfileFigures, TheTextLabelsTheGamutFiguresAsXyArea)

@@ -29,14 +29,61 @@ Bytes Save(cmsHPROFILE profile)
 
 const cmsCIExyY kD65{0.3127, 0.3290, 1.0};
 
-int SampleCmyk(const cmsUInt16Number in[], cmsUInt16Number out[], void* cargo)
+struct TableSampler {
+    cmsHTRANSFORM toLab;
+    bool cmyk;
+};
+
+int SampleTable(const cmsUInt16Number in[], cmsUInt16Number out[], void* cargo)
 {
-    const double k = 1.0 - in[3] / 65535.0;
-    const double rgb[3] = {(1.0 - in[0] / 65535.0) * k, (1.0 - in[1] / 65535.0) * k, (1.0 - in[2] / 65535.0) * k};
+    const auto* sampler = static_cast<const TableSampler*>(cargo);
+    double rgb[3];
+    if (sampler->cmyk) {
+        const double k = 1.0 - in[3] / 65535.0;
+        for (int i = 0; i < 3; ++i)
+            rgb[i] = (1.0 - in[i] / 65535.0) * k;
+    } else {
+        for (int i = 0; i < 3; ++i)
+            rgb[i] = in[i] / 65535.0;
+    }
     cmsCIELab lab;
-    cmsDoTransform(cargo, rgb, &lab, 1);
+    cmsDoTransform(sampler->toLab, rgb, &lab, 1);
     cmsFloat2LabEncoded(out, &lab);
     return TRUE;
+}
+
+Bytes TableFromSrgb(bool cmyk)
+{
+    const ProfilePtr srgb = Own(cmsCreate_sRGBProfile());
+    const ProfilePtr lab = Own(cmsCreateLab4Profile(nullptr));
+    std::unique_ptr<void, decltype(&cmsDeleteTransform)> toLab(
+        cmsCreateTransform(srgb.get(), TYPE_RGB_DBL, lab.get(), TYPE_Lab_DBL, INTENT_RELATIVE_COLORIMETRIC, 0),
+        cmsDeleteTransform);
+    const cmsUInt32Number channels = cmyk ? 4 : 3;
+    const ProfilePtr table = Own(cmsCreateProfilePlaceholder(nullptr));
+    cmsSetProfileVersion(table.get(), 4.3);
+    cmsSetDeviceClass(table.get(), cmyk ? cmsSigOutputClass : cmsSigDisplayClass);
+    cmsSetColorSpace(table.get(), cmyk ? cmsSigCmykData : cmsSigRgbData);
+    cmsSetPCS(table.get(), cmsSigLabData);
+    std::unique_ptr<cmsPipeline, decltype(&cmsPipelineFree)> pipeline(cmsPipelineAlloc(nullptr, channels, 3),
+                                                                      cmsPipelineFree);
+    cmsStage* grid = cmsStageAllocCLut16bit(nullptr, 9, channels, 3, nullptr);
+    TableSampler sampler{toLab.get(), cmyk};
+    // A v4 table holds curves around its grid; identity ones here.
+    if (!toLab || !pipeline || !grid || !cmsStageSampleCLut16bit(grid, SampleTable, &sampler, 0) ||
+        !cmsPipelineInsertStage(pipeline.get(), cmsAT_END, cmsStageAllocToneCurves(nullptr, channels, nullptr)) ||
+        !cmsPipelineInsertStage(pipeline.get(), cmsAT_END, grid) ||
+        !cmsPipelineInsertStage(pipeline.get(), cmsAT_END, cmsStageAllocToneCurves(nullptr, 3, nullptr)))
+        throw std::runtime_error("Little CMS could not build the table");
+    const auto* chad = static_cast<const cmsFloat64Number*>(cmsReadTag(srgb.get(), cmsSigChromaticAdaptationTag));
+    std::unique_ptr<cmsMLU, decltype(&cmsMLUfree)> description(cmsMLUalloc(nullptr, 1), cmsMLUfree);
+    cmsMLUsetASCII(description.get(), "en", "US", cmyk ? "CMYK reaching sRGB" : "RGB table of sRGB");
+    if (!chad || !cmsWriteTag(table.get(), cmsSigAToB0Tag, pipeline.get()) ||
+        !cmsWriteTag(table.get(), cmsSigMediaWhitePointTag, cmsD50_XYZ()) ||
+        !cmsWriteTag(table.get(), cmsSigChromaticAdaptationTag, chad) ||
+        !cmsWriteTag(table.get(), cmsSigProfileDescriptionTag, description.get()))
+        throw std::runtime_error("Little CMS could not write the table profile's tags");
+    return Save(table.get());
 }
 
 }  // namespace
@@ -68,33 +115,12 @@ Bytes Lab()
 
 Bytes CmykFromSrgb()
 {
-    const ProfilePtr srgb = Own(cmsCreate_sRGBProfile());
-    const ProfilePtr lab = Own(cmsCreateLab4Profile(nullptr));
-    std::unique_ptr<void, decltype(&cmsDeleteTransform)> toLab(
-        cmsCreateTransform(srgb.get(), TYPE_RGB_DBL, lab.get(), TYPE_Lab_DBL, INTENT_RELATIVE_COLORIMETRIC, 0),
-        cmsDeleteTransform);
-    const ProfilePtr cmyk = Own(cmsCreateProfilePlaceholder(nullptr));
-    cmsSetProfileVersion(cmyk.get(), 4.3);
-    cmsSetDeviceClass(cmyk.get(), cmsSigOutputClass);
-    cmsSetColorSpace(cmyk.get(), cmsSigCmykData);
-    cmsSetPCS(cmyk.get(), cmsSigLabData);
-    std::unique_ptr<cmsPipeline, decltype(&cmsPipelineFree)> pipeline(cmsPipelineAlloc(nullptr, 4, 3), cmsPipelineFree);
-    cmsStage* table = cmsStageAllocCLut16bit(nullptr, 9, 4, 3, nullptr);
-    // A v4 table holds curves around its grid; identity ones here.
-    if (!toLab || !pipeline || !table || !cmsStageSampleCLut16bit(table, SampleCmyk, toLab.get(), 0) ||
-        !cmsPipelineInsertStage(pipeline.get(), cmsAT_END, cmsStageAllocToneCurves(nullptr, 4, nullptr)) ||
-        !cmsPipelineInsertStage(pipeline.get(), cmsAT_END, table) ||
-        !cmsPipelineInsertStage(pipeline.get(), cmsAT_END, cmsStageAllocToneCurves(nullptr, 3, nullptr)))
-        throw std::runtime_error("Little CMS could not build the CMYK table");
-    const auto* chad = static_cast<const cmsFloat64Number*>(cmsReadTag(srgb.get(), cmsSigChromaticAdaptationTag));
-    std::unique_ptr<cmsMLU, decltype(&cmsMLUfree)> description(cmsMLUalloc(nullptr, 1), cmsMLUfree);
-    cmsMLUsetASCII(description.get(), "en", "US", "CMYK reaching sRGB");
-    if (!chad || !cmsWriteTag(cmyk.get(), cmsSigAToB0Tag, pipeline.get()) ||
-        !cmsWriteTag(cmyk.get(), cmsSigMediaWhitePointTag, cmsD50_XYZ()) ||
-        !cmsWriteTag(cmyk.get(), cmsSigChromaticAdaptationTag, chad) ||
-        !cmsWriteTag(cmyk.get(), cmsSigProfileDescriptionTag, description.get()))
-        throw std::runtime_error("Little CMS could not write the CMYK profile's tags");
-    return Save(cmyk.get());
+    return TableFromSrgb(true);
+}
+
+Bytes RgbTableFromSrgb()
+{
+    return TableFromSrgb(false);
 }
 
 }  // namespace IccSamples

@@ -12,8 +12,10 @@ Bytes Srgb();      // Little CMS's built-in sRGB
 Bytes AdobeRgb();  // matrix/TRC with the Adobe RGB (1998) primaries, D65, gamma 563/256
 Bytes Gray();      // D65, gamma 2.2
 Bytes Lab();       // Lab identity (D50)
-// An output profile whose CMYK table reaches exactly sRGB's colours
-// (C, M, Y take away R, G, B; K darkens), adapted from D65 like sRGB.
+// Table profiles (device to Lab, no matrix) that reach exactly sRGB's
+// colours, adapted from D65 like sRGB: an output profile whose C, M, Y take
+// away R, G, B and whose K darkens, and a display profile with sRGB's table.
 Bytes CmykFromSrgb();
+Bytes RgbTableFromSrgb();
 
 }  // namespace IccSamples
