@@ -12,6 +12,7 @@
 #include "app/About.h"
 #include "app/Settings.h"
 #include "app/doc_viewer.h"
+#include "app/profile_info/profile_window.h"
 #include "app/single_tool.h"
 #include "resources/pictures.h"
 #include "workflows/workflow_handlers.h"
@@ -120,6 +121,9 @@ void TintraCMS::BuildMenus()
     Bind(wxEVT_MENU, &TintraCMS::OnAbout, this, wxID_ABOUT);
     Bind(wxEVT_MENU, &TintraCMS::OnSingleTool, this, 10012, 10050);
     Bind(wxEVT_MENU, &TintraCMS::OnSingleTool, this, 1038);
+    // "Iccdump" opens the profile information window, a new one on each choice.
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { ShowProfileInfoWindow(this, m_workingFolder); }, 10040);
 }
 
 void TintraCMS::BuildButtons()
@@ -207,7 +211,9 @@ void TintraCMS::OnAbout(wxCommandEvent&)
 
 void TintraCMS::OnSingleTool(wxCommandEvent& event)
 {
-    DispatchSingleTool(event.GetId());
+    // Items without a dialog go on to a handler of their own, if they have one.
+    if (!DispatchSingleTool(event.GetId()))
+        event.Skip();
 }
 
 bool TintraCMS::DispatchSingleTool(int menuId)

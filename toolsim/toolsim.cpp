@@ -3,6 +3,7 @@
 // under each program's name; the name picks the file it leaves behind, and
 // TOOLSIM_* environment variables pick how the run goes (see README.md).
 #include "toolsim_platform.h"
+#include "toolsim_profile.h"
 
 #include <cctype>
 #include <cerrno>
@@ -183,8 +184,16 @@ int main(int argc, char** argv)
     const auto name = outputName(args);
     const auto path = name ? outputPath(program, *name) : std::nullopt;
     if (path && !flag("TOOLSIM_NO_OUTPUT", program)) {
+        std::string content = "TOOLSIM " + program + "\nargv " + jsonArray(args) + "\n";
+        if (program == "colprof") {
+            content = toolsim::DisplayProfile(args, fs::path(*name).filename().string());
+            if (content.empty()) {
+                std::fprintf(stderr, "\n%s: cannot make the profile\n", program.c_str());
+                return 1;
+            }
+        }
         std::ofstream out(*path, std::ios::binary);
-        out << "TOOLSIM " << program << "\nargv " << jsonArray(args) << "\n";
+        out << content;
         if (!out.flush()) {
             std::fprintf(stderr, "\n%s: cannot write %s\n", program.c_str(), path->c_str());
             return 1;

@@ -364,8 +364,18 @@ TEST_F(Toolsim, WritesTheFileTheNextStepExpects)
         std::set<std::string> expected = c.written;
         expected.insert("toolsim.log");
         EXPECT_EQ(files(work), expected);
-        for (const std::string& name : c.written)
-            EXPECT_EQ(readFile(work / name).rfind("TOOLSIM " + c.program + "\n", 0), 0u) << name;
+        for (const std::string& name : c.written) {
+            const std::string content = readFile(work / name);
+            if (c.program == "colprof") {
+                // A real ICC profile: its signature, and its header's size is the file's.
+                ASSERT_GE(content.size(), 132u) << name;
+                EXPECT_EQ(content.substr(36, 4), "acsp") << name;
+                const auto byte = [&](size_t i) { return static_cast<size_t>(static_cast<unsigned char>(content[i])); };
+                EXPECT_EQ(byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3), content.size()) << name;
+            } else {
+                EXPECT_EQ(content.rfind("TOOLSIM " + c.program + "\n", 0), 0u) << name;
+            }
+        }
     }
 }
 

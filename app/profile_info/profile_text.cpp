@@ -1,0 +1,84 @@
+#include "app/profile_info/profile_text.h"
+
+#include <wx/filename.h>
+
+namespace {
+
+wxString XyzText(const Xyz& v)
+{
+    return wxString::Format("X %.4f  Y %.4f  Z %.4f", v.X, v.Y, v.Z);
+}
+
+wxString XyText(const XyPoint& p)
+{
+    return wxString::Format("x %.4f  y %.4f", p.x, p.y);
+}
+
+void Line(wxString& text, const wxString& label, const wxString& value)
+{
+    if (!value.empty())
+        text << label << ": " << value << "\n";
+}
+
+}  // namespace
+
+wxString ShortName(const ProfileInfo& info)
+{
+    return info.description.empty() ? wxFileName(info.path).GetFullName() : info.description;
+}
+
+wxString DescribeProfile(const ProfileInfo& info)
+{
+    wxString text;
+    Line(text, "File", info.path);
+    Line(text, "Description", info.description);
+    Line(text, "Manufacturer", info.manufacturer);
+    Line(text, "Model", info.model);
+    Line(text, "Copyright", info.copyright);
+    text << "\n";
+    Line(text, "Profile class", info.deviceClass);
+    Line(text, "Colour space", info.colourSpace);
+    Line(text, "Connection space", info.connectionSpace);
+    Line(text, "Version", info.version);
+    Line(text, "Rendering intent", info.renderingIntent);
+    Line(text, "Created", info.created.empty() ? wxString("not set") : info.created);
+    Line(text, "Size", wxString::Format("%llu bytes", static_cast<unsigned long long>(info.size)));
+
+    text << "\nWhite point" << (info.adapted ? " (taken back through the profile's chromatic adaptation)" : "")
+         << "\n  " << XyzText(info.whitePoint) << "\n  " << XyText(info.whiteXy) << "\n  CCT "
+         << (info.cct > 0 ? wxString::Format("%.0f K", info.cct) : wxString("undefined for this point")) << "\n";
+    if (info.storedWhitePoint && info.adapted)
+        text << "  media white point tag as stored: " << XyzText(*info.storedWhitePoint) << "\n";
+
+    if (!info.primaries.empty()) {
+        text << "\nPrimaries\n";
+        for (const ProfileInfo::Primary& primary : info.primaries)
+            text << wxString::Format("  %-6s ", primary.name) << XyzText(primary.XYZ) << "   " << XyText(primary.xy)
+                 << "\n";
+    }
+
+    text << "\nGamut: " << info.gamutKind << "\n";
+    if (!info.gamut.empty()) {
+        text << wxString::Format("  xy area %.4f\n", PolygonArea(info.gamut));
+        text << "  xy-area coverage of each reference by the gamut:\n";
+        for (const ReferenceFigures& figures : info.references)
+            text << wxString::Format("    %-18s %6.1f %%\n", figures.reference, 100 * figures.coverage);
+        text << "  gamut's xy area relative to each reference:\n";
+        for (const ReferenceFigures& figures : info.references)
+            text << wxString::Format("    %-18s %6.1f %%\n", figures.reference, 100 * figures.relativeArea);
+    }
+
+    if (!info.curves.empty()) {
+        text << "\nTone curves\n";
+        for (const ProfileInfo::ToneCurve& curve : info.curves)
+            text << wxString::Format("  %-6s ", curve.channel)
+                 << (curve.gamma > 0 ? wxString::Format("gamma about %.2f", curve.gamma)
+                                     : wxString("no single gamma fits"))
+                 << "\n";
+    }
+
+    text << wxString::Format("\nTags (%zu)\n", info.tags.size());
+    for (const ProfileInfo::Tag& tag : info.tags)
+        text << "  " << tag.signature << wxString::Format("  %u bytes\n", tag.size);
+    return text;
+}

@@ -1,0 +1,257 @@
+// The "Profile Information" window as a user meets it: from the menu, through
+// its file pickers, with bad files, and with what the simulator's colprof
+// writes.
+#include <random>
+
+#include <wx/button.h>
+#include <wx/filedlg.h>
+#include <wx/image.h>
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
+#include <wx/textctrl.h>
+#include <wx/utils.h>
+
+#include "app/profile_info/diagram_scene.h"
+#include "app/profile_info/profile_window.h"
+#include "framework/executable_name.h"
+#include "support/expect_save_dialog.h"
+#include "support/gui_fixture.h"
+#include "support/icc_samples.h"
+#include "support/main_window.h"
+#include "tools/profile.h"
+
+namespace {
+
+// Answers the window's open dialog with a file, after checking where it
+// starts and what it offers.
+class ExpectOpenDialog : public wxExpectModalBase<wxFileDialog, ExpectOpenDialog> {
+public:
+    ExpectOpenDialog(const wxString& folder, const wxString& path) : m_folder(folder), m_path(path) {}
+
+protected:
+    int OnInvoked(wxFileDialog* dialog) const override
+    {
+        EXPECT_FALSE(dialog->HasFlag(wxFD_SAVE));
+        EXPECT_TRUE(dialog->GetWildcard().StartsWith("ICC profiles (*.icc;*.icm)|*.icc;*.icm"))
+            << dialog->GetWildcard();
+        EXPECT_EQ(dialog->GetDirectory(), m_folder);
+        dialog->SetPath(m_path);
+        for (int i = 0; i < 400 && dialog->GetPath() != m_path; ++i) {
+            wxTheApp->Yield(true);
+            wxMilliSleep(5);
+        }
+        return wxID_OK;
+    }
+
+private:
+    wxString m_folder;
+    wxString m_path;
+};
+
+// Takes the error message, checking that it names the file.
+class ExpectMessageNaming : public wxExpectModalBase<wxMessageDialog, ExpectMessageNaming> {
+public:
+    explicit ExpectMessageNaming(const wxString& path) : m_path(path) {}
+
+protected:
+    int OnInvoked(wxMessageDialog* dialog) const override
+    {
+        EXPECT_NE(dialog->GetMessage().Find("\"" + m_path + "\""), wxNOT_FOUND) << dialog->GetMessage();
+        return wxID_OK;
+    }
+
+private:
+    wxString m_path;
+};
+
+std::vector<ProfileInfoWindow*> ProfileWindows()
+{
+    std::vector<ProfileInfoWindow*> found;
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* profileWindow = dynamic_cast<ProfileInfoWindow*>(window);
+            profileWindow && !profileWindow->IsBeingDeleted())
+            found.push_back(profileWindow);
+    return found;
+}
+
+struct ProfileWindowTest : GuiTest {
+    MainWindow OpenMain() { return OpenMainWindowWithBinFolder(workingFolder, binFolder); }
+
+    wxString Write(const wxString& name, const IccSamples::Bytes& bytes)
+    {
+        folder.WriteFile(name, std::string(bytes.begin(), bytes.end()));
+        return folder.File(name);
+    }
+};
+
+// Pixels of the picture close to a colour, as anti-aliased strokes leave them.
+int PixelsNear(const wxImage& image, const Rgba& colour)
+{
+    int count = 0;
+    const unsigned char* p = image.GetData();
+    for (int i = 0, n = image.GetWidth() * image.GetHeight(); i < n; ++i, p += 3)
+        if (std::abs(p[0] - colour.r) < 30 && std::abs(p[1] - colour.g) < 30 && std::abs(p[2] - colour.b) < 30)
+            ++count;
+    return count;
+}
+
+}  // namespace
+
+TEST_F(ProfileWindowTest, IccdumpOpensAWindowPerChoiceThatClosesWithTheMainWindow)
+{
+    MainWindow frame = OpenMain();
+    for (int choice = 0; choice < 2; ++choice) {
+        wxCommandEvent menu(wxEVT_MENU, 10040);
+        frame->ProcessWindowEvent(menu);
+    }
+    Settle();
+    const std::vector<ProfileInfoWindow*> windows = ProfileWindows();
+    ASSERT_EQ(windows.size(), 2u);
+    for (ProfileInfoWindow* window : windows) {
+        EXPECT_EQ(window->GetTitle(), "Profile Information");
+        EXPECT_TRUE(window->IsShown());
+        EXPECT_EQ(window->GetParent(), frame.get());
+        EXPECT_EQ(window->OpenButton()->GetLabel(), wxString::FromUTF8("Open\xE2\x80\xA6"));
+        EXPECT_EQ(window->SaveButton()->GetLabel(), wxString::FromUTF8("Save picture\xE2\x80\xA6"));
+        EXPECT_FALSE(window->CompareButton()->IsEnabled()) << "nothing to compare with yet";
+    }
+    // The main window stays usable beside them.
+    EXPECT_TRUE(frame->IsEnabled());
+    frame.reset();
+    EXPECT_TRUE(ProfileWindows().empty());
+}
+
+TEST_F(ProfileWindowTest, OpenCompareAndSaveThePicture)
+{
+    MainWindow frame = OpenMain();
+    ProfileInfoWindow* window = ShowProfileInfoWindow(frame.get(), workingFolder);
+    Settle();
+    const wxString srgb = Write("srgb.icc", IccSamples::Srgb());
+    const wxString adobe = Write("adobe.icm", IccSamples::AdobeRgb());
+
+    wxTEST_DIALOG(Click(window->OpenButton()), ExpectOpenDialog(workingFolder, srgb));
+    ASSERT_TRUE(window->Profile(ProfileInfoWindow::kProfile));
+    EXPECT_NE(window->InfoText(ProfileInfoWindow::kProfile)->GetValue().Find("sRGB"), wxNOT_FOUND);
+    EXPECT_TRUE(window->CompareButton()->IsEnabled());
+    EXPECT_FALSE(window->InfoText(ProfileInfoWindow::kComparison)->IsShown());
+
+    wxTEST_DIALOG(Click(window->CompareButton()), ExpectOpenDialog(workingFolder, adobe));
+    ASSERT_TRUE(window->Profile(ProfileInfoWindow::kComparison));
+    EXPECT_EQ(window->Profile(ProfileInfoWindow::kProfile)->path, srgb) << "the first stays";
+    EXPECT_TRUE(window->InfoText(ProfileInfoWindow::kComparison)->IsShown());
+    EXPECT_NE(window->InfoText(ProfileInfoWindow::kComparison)->GetValue().Find("x 0.2100  y 0.7100"), wxNOT_FOUND);
+
+    const wxString png = folder.File("diagram.png");
+    wxTEST_DIALOG(Click(window->SaveButton()),
+                  ExpectSaveDialog("Save picture", "PNG picture (*.png)|*.png|SVG picture (*.svg)|*.svg", png));
+    wxImage picture;
+    ASSERT_TRUE(picture.LoadFile(png, wxBITMAP_TYPE_PNG));
+    EXPECT_EQ(picture.GetSize(), wxSize(ProfileInfoWindow::kPictureWidth, ProfileInfoWindow::kPictureHeight));
+    EXPECT_GT(PixelsNear(picture, ProfileColour(0)), 200) << "the first gamut is drawn";
+    EXPECT_GT(PixelsNear(picture, ProfileColour(1)), 200) << "the second gamut is drawn";
+
+    ASSERT_TRUE(window->SavePicture(folder.File("diagram.svg")));
+    const std::string svg = folder.ReadFile("diagram.svg");
+    EXPECT_EQ(svg.rfind("<?xml", 0), 0u);
+    EXPECT_NE(svg.find("2: RGB built-in"), std::string::npos);
+
+    const wxString nowhere = folder.Path() + wxFILE_SEP_PATH + "no such folder" + wxFILE_SEP_PATH + "diagram.png";
+    wxTEST_DIALOG(EXPECT_FALSE(window->SavePicture(nowhere)), ExpectMessageNaming(nowhere));
+}
+
+TEST_F(ProfileWindowTest, AFileThatIsNoProfileGivesAMessageAndChangesNothing)
+{
+    MainWindow frame = OpenMain();
+    ProfileInfoWindow* window = ShowProfileInfoWindow(frame.get(), workingFolder);
+    const wxString good = Write("good.icc", IccSamples::Srgb());
+    ASSERT_TRUE(window->OpenProfile(good, ProfileInfoWindow::kProfile));
+    const wxString shown = window->InfoText(ProfileInfoWindow::kProfile)->GetValue();
+
+    const IccSamples::Bytes srgb = IccSamples::Srgb();
+    std::mt19937 random(11);
+    IccSamples::Bytes noise(2000);
+    for (unsigned char& b : noise)
+        b = static_cast<unsigned char>(random());
+    const std::vector<wxString> bad = {
+        Write("empty.icc", {}),
+        Write("ten.icc", IccSamples::Bytes(srgb.begin(), srgb.begin() + 10)),
+        Write("half.icc", IccSamples::Bytes(srgb.begin(), srgb.begin() + srgb.size() / 2)),
+        Write("noise.icm", noise),
+        folder.File("gone.icc"),
+    };
+    for (const wxString& path : bad) {
+        SCOPED_TRACE(path.utf8_string());
+        for (int slot : {ProfileInfoWindow::kProfile, ProfileInfoWindow::kComparison})
+            wxTEST_DIALOG(EXPECT_FALSE(window->OpenProfile(path, slot)), ExpectMessageNaming(path));
+        EXPECT_EQ(window->Profile(ProfileInfoWindow::kProfile)->path, good);
+        EXPECT_FALSE(window->Profile(ProfileInfoWindow::kComparison));
+        EXPECT_EQ(window->InfoText(ProfileInfoWindow::kProfile)->GetValue(), shown);
+    }
+    // Still usable.
+    EXPECT_TRUE(window->OpenProfile(Write("gray.icc", IccSamples::Gray()), ProfileInfoWindow::kComparison));
+}
+
+TEST_F(ProfileWindowTest, TheSimulatorsProfileOpensWithFiguresFollowingItsArguments)
+{
+    MainWindow frame = OpenMain();
+    ProfileInfoWindow* window = ShowProfileInfoWindow(frame.get(), workingFolder);
+    const std::string colprof = ExecutablePath(binFolder, "colprof").GetFullPath().utf8_string();
+    // What the Displays chain passes with the dialog's defaults.
+    std::vector<std::string> displays = profile::CommandFor(profile::Defaults(profile::kDisplays), colprof).Arguments();
+
+    struct Case {
+        std::vector<std::string> arguments;  // after the program
+        const char* written;
+        XyPoint white;
+        XyPoint red, green, blue;
+        const char* description;
+        const char* manufacturer = "";
+    };
+    const std::vector<Case> table = {
+        {{"-ql", "-iD65", "low"}, "low.icm", {0.3127, 0.3290}, {0.64, 0.33}, {0.30, 0.60}, {0.15, 0.06}, "low"},
+        {{"-v", "-qu", "-iA", "-DWide screen", "-AAcme", "wide"},
+         "wide.icm",
+         {0.4476, 0.4074},
+         {0.708, 0.292},
+         {0.170, 0.797},
+         {0.131, 0.046},
+         "Wide screen",
+         "Acme"},
+        {{"-qh", "-iF5", "-qm", "-iD50", "last"},
+         "last.icm",
+         {0.3457, 0.3585},
+         {0.68, 0.32},
+         {0.265, 0.69},
+         {0.15, 0.06},
+         "last"},
+        {std::vector<std::string>(displays.begin() + 1, displays.end()),
+         "tintradisplay.icm",
+         {0.3457, 0.3585},
+         {0.68, 0.32},
+         {0.265, 0.69},
+         {0.15, 0.06},
+         "tintradisplay"},
+    };
+    for (const Case& c : table) {
+        SCOPED_TRACE(testing::PrintToString(c.arguments));
+        std::vector<const char*> argv{colprof.c_str()};
+        for (const std::string& argument : c.arguments)
+            argv.push_back(argument.c_str());
+        argv.push_back(nullptr);
+        ASSERT_EQ(wxExecute(argv.data(), wxEXEC_SYNC | wxEXEC_NOEVENTS), 0);
+        ASSERT_TRUE(window->OpenProfile(folder.File(c.written), ProfileInfoWindow::kProfile));
+        const ProfileInfo& info = *window->Profile(ProfileInfoWindow::kProfile);
+        EXPECT_EQ(info.description, c.description);
+        EXPECT_EQ(info.manufacturer, c.manufacturer);
+        EXPECT_NEAR(info.whiteXy.x, c.white.x, 5e-4);
+        EXPECT_NEAR(info.whiteXy.y, c.white.y, 5e-4);
+        ASSERT_EQ(info.primaries.size(), 3u);
+        const XyPoint expected[] = {c.red, c.green, c.blue};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(info.primaries[i].xy.x, expected[i].x, 5e-4) << i;
+            EXPECT_NEAR(info.primaries[i].xy.y, expected[i].y, 5e-4) << i;
+        }
+        ASSERT_EQ(info.curves.size(), 3u);
+        EXPECT_NEAR(info.curves[0].gamma, 2.2, 0.01);
+    }
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+// Profiles made by Little CMS itself, as the bytes of an ICC file, for the
+// profile window's tests and benchmark.
+namespace IccSamples {
+
+using Bytes = std::vector<unsigned char>;
+
+Bytes Srgb();      // Little CMS's built-in sRGB
+Bytes AdobeRgb();  // matrix/TRC with the Adobe RGB (1998) primaries, D65, gamma 563/256
+Bytes Gray();      // D65, gamma 2.2
+Bytes Lab();       // Lab identity (D50)
+// Table profiles (device to Lab, no matrix) that reach exactly sRGB's
+// colours, adapted from D65 like sRGB: an output profile whose C, M, Y take
+// away R, G, B and whose K darkens, and a display profile with sRGB's table.
+Bytes CmykFromSrgb();
+Bytes RgbTableFromSrgb();
+
+}  // namespace IccSamples
