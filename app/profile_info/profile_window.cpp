@@ -228,8 +228,14 @@ void ProfileInfoWindow::ChoosePicture()
     wxFileName name(dialog.GetPath());
     const wxString ext = name.GetExt().Lower();
     // The GTK chooser adds no extension to a typed name; the chosen type does.
-    if (ext != "png" && ext != "svg")
+    if (ext != "png" && ext != "svg") {
         name.SetFullName(name.GetFullName() + (dialog.GetFilterIndex() == 1 ? ".svg" : ".png"));
+        // The dialog asked about the name without the extension, not this one.
+        if (name.FileExists() &&
+            wxMessageBox(wxString::Format("%s already exists.\nDo you want to replace it?", name.GetFullPath()),
+                         "Save picture", wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION, this) != wxYES)
+            return;
+    }
     SavePicture(name.GetFullPath());
 }
 

@@ -255,3 +255,25 @@ TEST_F(ProfileWindowTest, TheSimulatorsProfileOpensWithFiguresFollowingItsArgume
         EXPECT_NEAR(info.curves[0].gamma, 2.2, 0.01);
     }
 }
+
+TEST_F(ProfileWindowTest, ANameThatGetsItsExtensionAsksBeforeReplacingThatFile)
+{
+    MainWindow frame = OpenMain();
+    ProfileInfoWindow* window = ShowProfileInfoWindow(frame.get(), workingFolder);
+    Settle();
+    const wxString srgb = Write("srgb.icc", IccSamples::Srgb());
+    wxTEST_DIALOG(Click(window->OpenButton()), ExpectOpenDialog(workingFolder, srgb));
+    ASSERT_TRUE(window->Profile(ProfileInfoWindow::kProfile));
+
+    const wxString typed = folder.File("diagram");
+    const wxString wildcard = "PNG picture (*.png)|*.png|SVG picture (*.svg)|*.svg";
+    folder.WriteFile("diagram.png", "keep me");
+    wxTEST_DIALOG(Click(window->SaveButton()), ExpectSaveDialog("Save picture", wildcard, typed),
+                  wxExpectModal<wxMessageDialog>(wxNO));
+    EXPECT_EQ(folder.ReadFile("diagram.png"), "keep me") << "No keeps the file";
+
+    wxTEST_DIALOG(Click(window->SaveButton()), ExpectSaveDialog("Save picture", wildcard, typed),
+                  wxExpectModal<wxMessageDialog>(wxYES));
+    wxImage picture;
+    EXPECT_TRUE(picture.LoadFile(folder.File("diagram.png"), wxBITMAP_TYPE_PNG)) << "Yes replaces it";
+}
