@@ -222,6 +222,9 @@ void TintraCMS::OnDisplays(wxCommandEvent&)
 
 void TintraCMS::OnScanners(wxCommandEvent&) {}
 
-void TintraCMS::OnPrinters(wxCommandEvent&) {}
+void TintraCMS::OnPrinters(wxCommandEvent&)
+{
+    RunPrintersChain(this, m_workingFolder, m_binFolder);
+}
 
 void TintraCMS::OnLink(wxCommandEvent&) {}

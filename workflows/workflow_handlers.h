@@ -7,3 +7,9 @@
 // another by the chain rule; the dialogs of finished steps stay alive, hidden,
 // until the chain ends.
 void RunDisplaysChain(wxWindow* mainWindow, const wxString& workingFolder, const wxString& binFolder);
+
+// The Printers button: asks where the measurement data come from, then runs
+// the matching steps (a target to create, print and read, or one of three
+// converters), each ending in the profile dialog. Closing the question runs
+// nothing.
+void RunPrintersChain(wxWindow* mainWindow, const wxString& workingFolder, const wxString& binFolder);
