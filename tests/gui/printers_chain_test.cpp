@@ -166,9 +166,7 @@ std::vector<T*> Live()
 struct PrintersChainTest : GuiTest {
     void TearDown() override
     {
-        for (const char* name : {"TOOLSIM_EXIT_TARGEN", "TOOLSIM_EXIT_PRINTTARG", "TOOLSIM_EXIT_CB2CGATS",
-                                 "TOOLSIM_EXIT_KODAK2CGATS", "TOOLSIM_EXIT_LOGO2CGATS"})
-            wxUnsetEnv(name);
+        wxUnsetEnv("TOOLSIM_EXIT_PRINTTARG");
         GuiTest::TearDown();
     }
 
@@ -242,13 +240,14 @@ struct PrintersChainTest : GuiTest {
         SettingsRecord reading(printread::kRecordSize);
         reading.Set(printread::kOutputFile, "stale reading");
         ASSERT_TRUE(SaveRecordFile(in.File("printread.cfg"), reading));
+        WriteLogoSettings(in, "stale logo");
     }
 
     TempFolder out;
     std::vector<std::string> seen;
 };
 
-// Runs the test's body in a fresh working folder of its own.
+// Makes a folder the working folder for its scope.
 class InFolder {
 public:
     explicit InFolder(const TempFolder& folder) : m_previous(wxGetCwd()) { wxSetWorkingDirectory(folder.Path()); }
@@ -326,4 +325,167 @@ TEST_F(PrintersChainTest, EachChoiceRunsItsStepsAndHandsItsFileToColprof)
         EXPECT_FALSE(work.Has("colprof display.cfg")) << c.name << ": displays keep their own profile settings";
         EXPECT_TRUE(Live<wxDialog>().empty()) << c.name << ": every dialog goes when the chain ends";
     }
+}
+
+TEST_F(PrintersChainTest, SkippingReachesTheProfileDialogWithoutRunningAnythingWhileEarlierStepsWaitHidden)
+{
+    struct Case {
+        int choice;
+        std::size_t steps;  // before the profile
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {TargetSelect::kCreateTarget,
+         3,
+         {kSelection, "Target Generation: Next Skip, tintraprofile", "Create Print Targets: Next Skip, tintraprofile",
+          "Read Print Targets: Next Skip, tintraprofile", "Profile: Ok, tintraprofile, 0"}},
+        {TargetSelect::kConvertColorBlind,
+         1,
+         {kSelection, "Cb2cgats: Next Skip, tintraprofile", "Profile: Ok, tintraprofile, 0"}},
+        {TargetSelect::kConvertKodak,
+         1,
+         {kSelection, "Kodak2cgats: Next Skip, tintraprofile", "Profile: Ok, tintraprofile, 0"}},
+    };
+    for (const Case& c : cases) {
+        TempFolder work;
+        InFolder inWork(work);
+        std::size_t waiting = 0, waitingShown = 0;
+        bool manualLoaded = false;
+        const auto lookAround = [&] {
+            for (wxDialog* dialog : Live<wxDialog>()) {
+                if (dialog->GetTitle() == "Profile") {
+                    manualLoaded =
+                        static_cast<ToolDialog*>(dialog)->DocPane()->GetHtmlWindow()->GetOpenedPage().Contains(
+                            "colprof.html");
+                    continue;
+                }
+                ++waiting;
+                waitingShown += dialog->IsShown();
+            }
+        };
+        std::vector<Play> plays(c.steps, Play{kSkipCode});
+        plays.push_back({kCancelCode, {}, nullptr, lookAround});
+        seen.clear();
+        PressPrinters(binFolder, c.choice, plays);
+
+        EXPECT_EQ(seen, c.shown) << c.choice;
+        EXPECT_EQ(waiting, c.steps + 1) << c.choice << ": the selection and the finished steps stay alive";
+        EXPECT_EQ(waitingShown, 0u) << c.choice << ": hidden";
+        EXPECT_TRUE(manualLoaded) << c.choice << ": the chain loads the profile dialog's manual";
+        EXPECT_FALSE(work.Has("toolsim.log")) << c.choice;
+        EXPECT_TRUE(Live<wxDialog>().empty()) << c.choice;
+    }
+}
+
+TEST_F(PrintersChainTest, CancelAFailedRunOrAMissingProgramEndsTheChainAtThatStep)
+{
+    struct Way {
+        const char* what;
+        int press;
+        bool runFails;
+        bool programMissing;
+    };
+    const Way ways[] = {
+        {"cancel", kCancelCode, false, false},
+        {"failed run", kNextCode, true, false},
+        {"missing program", kNextCode, false, true},
+    };
+    struct Choice {
+        int choice;
+        const char* program;
+        int affirmative;
+        const char* shown;
+    };
+    const Choice choices[] = {
+        {TargetSelect::kCreateTarget, "targen", kNextCode, "Target Generation: Next Skip, tintraprofile"},
+        {TargetSelect::kConvertColorBlind, "cb2cgats", kNextCode, "Cb2cgats: Next Skip, tintraprofile"},
+        {TargetSelect::kConvertKodak, "kodak2cgats", kNextCode, "Kodak2cgats: Next Skip, tintraprofile"},
+        {TargetSelect::kConvertLogo, "logo2cgats", kOkCode, "Logo2cgats: Convert, no display data, tintraprofile"},
+    };
+    for (const Choice& choice : choices) {
+        for (const Way& way : ways) {
+            TempFolder work;
+            InFolder inWork(work);
+            WriteLogoSettings(work, "tintraprofile");
+            if (way.runFails)
+                wxSetEnv("TOOLSIM_EXIT", "1");
+            const std::string program = choice.program;
+            std::vector<std::string> shown = {kSelection, choice.shown};
+            Play first{way.press == kNextCode ? choice.affirmative : way.press};
+            if (way.programMissing) {
+                first.then = Message();
+                shown.push_back("message: There is a problem finding Tintra bin folder or " + program);
+            }
+            seen.clear();
+            PressPrinters(way.programMissing ? work.File("nowhere") : binFolder, choice.choice, {first});
+            wxUnsetEnv("TOOLSIM_EXIT");
+
+            const std::string label = program + ", " + way.what;
+            EXPECT_EQ(seen, shown) << label;
+            EXPECT_EQ(Runs(work),
+                      way.runFails ? std::vector<std::string>{program + " tintraprofile"} : std::vector<std::string>{})
+                << label;
+            EXPECT_FALSE(work.Has("colprof.cfg")) << label << ": the profile dialog never opened";
+            EXPECT_FALSE(work.Has("printtarg.cfg")) << label;
+        }
+    }
+}
+
+TEST_F(PrintersChainTest, AFailureAfterSkippingEndsTheChainThere)
+{
+    wxSetEnv("TOOLSIM_EXIT_PRINTTARG", "1");
+    PressPrinters(binFolder, TargetSelect::kCreateTarget, {{kSkipCode}, {kNextCode}});
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{kSelection, "Target Generation: Next Skip, tintraprofile",
+                                        "Create Print Targets: Next Skip, tintraprofile"}));
+    EXPECT_EQ(Runs(folder), std::vector<std::string>{"printtarg tintraprofile"});
+    EXPECT_FALSE(folder.Has("printread.cfg"));
+    EXPECT_FALSE(folder.Has("colprof.cfg"));
+}
+
+TEST_F(PrintersChainTest, EscapeOrTheCloseBoxAtTheSelectionOpensNothingElse)
+{
+    // Lets the selection show for real and turns away, noting it, any other dialog.
+    class OnlyTheSelection : public wxModalDialogHook {
+    public:
+        std::vector<wxString> others;
+
+    protected:
+        int Enter(wxDialog* dialog) override
+        {
+            if (dynamic_cast<TargetSelect*>(dialog))
+                return wxID_NONE;
+            others.push_back(dialog->GetTitle());
+            return wxID_CANCEL;
+        }
+        void Exit(wxDialog*) override {}
+    };
+    struct Case {
+        const char* how;
+        std::function<void(TargetSelect&)> act;
+    };
+    const Case cases[] = {
+        {"Escape", [](TargetSelect& d) { PressEscape(d); }},
+        {"close box", [](TargetSelect& d) { d.Close(); }},
+    };
+    for (const Case& c : cases) {
+        MainWindow frame = OpenMainWindowWithBinFolder(workingFolder, binFolder);
+        OnlyTheSelection guard;
+        guard.Register();
+        bool onTheMainWindow = false;
+        {
+            RealModal modal;
+            WhenModal<TargetSelect>([&](TargetSelect& d) {
+                onTheMainWindow = d.GetParent() == frame.get() && d.IsShown();
+                c.act(d);
+            });
+            Click(frame->FindWindow(ID_PRINTERS));
+        }
+        guard.Unregister();
+        EXPECT_TRUE(onTheMainWindow) << c.how;
+        EXPECT_TRUE(guard.others.empty()) << c.how << ": " << guard.others.size() << " other dialogs opened";
+        EXPECT_TRUE(Live<wxDialog>().empty()) << c.how;
+    }
+    for (const char* settings : {"targen.cfg", "cb2cgats.cfg", "kodak2cgats.cfg", "logo2cgats.cfg", "colprof.cfg"})
+        EXPECT_FALSE(folder.Has(settings)) << settings;
 }
