@@ -231,7 +231,10 @@ void TintraCMS::OnScanners(wxCommandEvent&)
     RunScannersChain(this, m_workingFolder, m_binFolder);
 }
 
-void TintraCMS::OnPrinters(wxCommandEvent&) {}
+void TintraCMS::OnPrinters(wxCommandEvent&)
+{
+    RunPrintersChain(this, m_workingFolder, m_binFolder);
+}
 
 void TintraCMS::OnLink(wxCommandEvent&)
 {

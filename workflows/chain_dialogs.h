@@ -30,13 +30,27 @@ public:
         auto dialog = std::make_unique<Tool>(std::forward<Args>(args)...);
         if (loadDoc)
             dialog->LoadDoc();
+        return ShowAndKeep(std::move(dialog), kNextCode);
+    }
+
+    // A step that is a window of its own rather than a tool dialog: it loads
+    // its manual itself and ends with its own code after a run.
+    template <class Dialog, class... Args>
+    StepOutcome ShowDialog(int affirmativeCode, Args&&... args)
+    {
+        return ShowAndKeep(std::make_unique<Dialog>(std::forward<Args>(args)...), affirmativeCode);
+    }
+
+private:
+    template <class Dialog>
+    StepOutcome ShowAndKeep(std::unique_ptr<Dialog> dialog, int affirmativeCode)
+    {
         dialog->CentreOnParent(wxBOTH);
         const int result = dialog->ShowModal();
-        const StepOutcome outcome{result, dialog->ExitStatus(), kNextCode};
+        const StepOutcome outcome{result, dialog->ExitStatus(), affirmativeCode};
         m_dialogs.push_back(std::move(dialog));
         return outcome;
     }
 
-private:
     std::vector<std::unique_ptr<wxDialog>> m_dialogs;
 };

@@ -11,3 +11,9 @@ void RunDisplaysChain(wxWindow* mainWindow, const wxString& workingFolder, const
 void RunScannersChain(wxWindow* mainWindow, const wxString& workingFolder, const wxString& binFolder);
 // tiffgamut, then the link dialog, which takes tiffgamut's names.
 void RunLinkChain(wxWindow* mainWindow, const wxString& workingFolder, const wxString& binFolder);
+
+// The Printers button: asks where the measurement data come from, then runs
+// the matching steps (a target to create, print and read, or one of three
+// converters), each ending in the profile dialog. Closing the question runs
+// nothing.
+void RunPrintersChain(wxWindow* mainWindow, const wxString& workingFolder, const wxString& binFolder);
