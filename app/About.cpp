@@ -23,10 +23,11 @@ const char* const kCredits = "Tintra CMS GUI is a graphical front-end for the Ti
                              "\n"
                              "This program is built with the wxWidgets toolkit and its\n"
                              "wxPropertyGrid component, both distributed under\n"
-                             "the wxWindows Library Licence.\n"
+                             "the wxWindows Library Licence, and reads ICC profiles\n"
+                             "with Little CMS, distributed under the MIT licence.\n"
                              "\n"
-                             "Tintra CMS GUI is distributed under the licence\n"
-                             "that comes with its sources.";
+                             "Tintra CMS GUI is free software under the MIT licence;\n"
+                             "see the LICENSE file that comes with it.";
 
 }  // namespace
 
