@@ -55,3 +55,25 @@ bool ShowSingleTool(int menuId, wxWindow* parent, const wxString& workingFolder,
     }
     return false;
 }
+
+std::vector<int> SingleToolMenuIds()
+{
+    std::vector<int> ids;
+    for (const SingleTool& tool : kSingleTools)
+        ids.push_back(tool.menuId);
+    return ids;
+}
+
+std::unique_ptr<tintrabase> MakeSingleTool(int menuId, wxWindow* parent, const wxString& workingFolder,
+                                           const wxString& binFolder)
+{
+    for (const SingleTool& tool : kSingleTools) {
+        if (tool.menuId != menuId)
+            continue;
+        std::unique_ptr<tintrabase> dialog = tool.make(parent, &workingFolder, &binFolder);
+        if (tool.loadDocHere)
+            dialog->LoadDoc();
+        return dialog;
+    }
+    return nullptr;
+}

@@ -27,7 +27,7 @@ std::optional<int> RunToolProgram(wxWindow* owner, const wxString& binFolder, co
         return std::nullopt;
     }
 
-    const Command command = buildCommand(ToRecordText(program.GetFullPath()));
+    const Command command = buildCommand(CommandProgramPath(binFolder, tool.program));
     wxSetWorkingDirectory(workingFolder);
     WriteRunLog(workingFolder, tool.runLog, command.DisplayText());
     return TheProgramRunner().Run(owner, command, workingFolder);
