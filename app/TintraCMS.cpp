@@ -11,6 +11,7 @@
 
 #include "app/Settings.h"
 #include "app/single_tool.h"
+#include "app/toolset_check.h"
 #include "resources/pictures.h"
 #include "workflows/workflow_handlers.h"
 
@@ -162,7 +163,8 @@ bool TintraCMS::AcceptBinFolder(const wxString& folder)
 void TintraCMS::LoadAppSettings()
 {
     if (!m_appSettings.FileExists()) {
-        wxDirDialog chooser(this, "Set Tintra Bin Folder", m_workingFolder,
+        // Opens where the toolset is found on the search path, if it is.
+        wxDirDialog chooser(this, "Set Tintra Bin Folder", FirstStartFolder(m_workingFolder),
                             wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER, wxDefaultPosition, wxDefaultSize,
                             "wxDirCtrl");
         if (chooser.ShowModal() == wxID_OK && AcceptBinFolder(chooser.GetPath()))

@@ -3,6 +3,7 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/tokenzr.h>
+#include <wx/utils.h>
 
 #include "framework/doc_path.h"
 #include "framework/executable_name.h"
@@ -97,4 +98,12 @@ wxString ToolsetFolderOnSearchPath(const wxString& searchPath)
         }
     }
     return wxString();
+}
+
+wxString FirstStartFolder(const wxString& workingFolder)
+{
+    wxString searchPath;
+    wxGetEnv("PATH", &searchPath);
+    const wxString found = ToolsetFolderOnSearchPath(searchPath);
+    return found.empty() ? workingFolder : found;
 }

@@ -28,3 +28,7 @@ wxString DescribeToolset(const wxString& binFolder, const ToolsetCheck& check);
 // folder of the first of dispcal, colprof, targen found there as a runnable
 // file. Empty when none is.
 wxString ToolsetFolderOnSearchPath(const wxString& searchPath);
+
+// Where the first-start folder chooser opens: the toolset's folder on this
+// process's search path, otherwise the working folder.
+wxString FirstStartFolder(const wxString& workingFolder);
