@@ -12,6 +12,7 @@
 #include "app/Settings.h"
 #include "app/single_tool.h"
 #include "app/toolset_check.h"
+#include "framework/doc_path.h"
 #include "resources/pictures.h"
 #include "workflows/workflow_handlers.h"
 
@@ -88,6 +89,7 @@ TintraCMS::TintraCMS(wxWindow* parent, wxWindowID id, const wxString& title, con
     m_workingFolder = wxGetCwd();
     m_appSettings = AppSettings(m_workingFolder);
     LoadAppSettings();
+    LoadManualFolder();
 }
 
 void TintraCMS::BuildMenus()
@@ -175,6 +177,27 @@ void TintraCMS::LoadAppSettings()
     m_binFolder = m_appSettings.BinFolder();
 }
 
+void TintraCMS::LoadManualFolder()
+{
+    m_manualFolder = ManualFolderSettings(m_workingFolder);
+    m_manualFolder.Load();
+    SetManualFolder(m_manualFolder.Folder());
+}
+
+void TintraCMS::AcceptManualFolder(const wxString& folder)
+{
+    if (folder == m_manualFolder.Folder())
+        return;  // unchanged: nothing is written
+    if (!m_manualFolder.SetFolder(folder)) {
+        wxMessageBox(wxString::Format("The folder path is longer than %d characters and cannot be kept:\n\n%s",
+                                      int(ManualFolderSettings::kFolder.width - 1), folder),
+                     "Message", wxOK | wxICON_WARNING | wxCENTRE, this);
+        return;
+    }
+    m_manualFolder.Save();
+    SetManualFolder(m_manualFolder.Folder());
+}
+
 void TintraCMS::SaveAppSettings()
 {
     m_appSettings.Save();
@@ -183,9 +206,11 @@ void TintraCMS::SaveAppSettings()
 void TintraCMS::OnSettings(wxCommandEvent&)
 {
     Settings dialog(m_binFolder, this, ID_SETTINGS_DIALOG, wxGetTranslation("Settings"));
+    dialog.SetManualFolder(m_manualFolder.Folder());
     dialog.ShowModal();
     if (!dialog.Path().empty() && AcceptBinFolder(dialog.Path()))
         SaveAppSettings();
+    AcceptManualFolder(dialog.ManualFolder());
 }
 
 void TintraCMS::OnExit(wxCommandEvent&)
