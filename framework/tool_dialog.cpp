@@ -4,6 +4,7 @@
 #include <wx/sizer.h>
 
 #include "framework/executable_name.h"
+#include "framework/grid_tooltips.h"
 #include "framework/settings_file.h"
 #include "framework/step_codes.h"
 
@@ -40,6 +41,7 @@ void ToolDialog::Initialise(const wxString& settingsBaseName, bool loadManual)
     BuildGrid();
     Grid()->Refresh();
     AddCommandPreview();
+    ShowCutTextAsToolTips(*Grid());
     if (loadManual)
         LoadDoc();
 }
