@@ -12,6 +12,7 @@
 #include "app/Settings.h"
 #include "app/single_tool.h"
 #include "app/toolset_check.h"
+#include "framework/accessible_name.h"
 #include "framework/doc_path.h"
 #include "resources/pictures.h"
 #include "workflows/workflow_handlers.h"
@@ -138,6 +139,9 @@ void TintraCMS::BuildButtons()
         auto* button = new wxBitmapButton(panel, entry.id, PictureByName(entry.picture), wxDefaultPosition,
                                           wxDefaultSize, wxBU_AUTODRAW, wxDefaultValidator, "button");
         grid->Add(button, 0, wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL | wxALL, entry.buttonBorder);
+        // A picture says nothing to a screen reader: the caption names it.
+        button->SetToolTip(wxGetTranslation(entry.caption));
+        SetAccessibleName(*button, wxGetTranslation(entry.caption));
         auto* caption = new wxStaticText(panel, wxID_STATIC, wxGetTranslation(entry.caption), wxDefaultPosition,
                                          wxDefaultSize, 0, "staticText");
         grid->Add(caption, 0, wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL | wxALL, entry.captionBorder);
