@@ -30,6 +30,10 @@ TEST_F(GridToolTipsTest, CutLabelsAndValuesShowWholeAndOthersShowNothing)
     dialog.Show();
     Settle();
     wxPropertyGrid& grid = *dialog.Grid();
+    // Where the grid puts the splitter on its own depends on when it first
+    // paints; the user's view of a cut label is a splitter like this one.
+    grid.SetSplitterPosition(200);
+    ASSERT_GT(grid.GetTextExtent("White Daylight locus target in temp K (-t)").x, 200);
     wxPGProperty* daylight = dialog.Binding().PropertyFor("White Daylight locus target in temp K (-t)");
     ASSERT_TRUE(daylight);
     grid.ChangePropertyValue(daylight, wxString(120, '7'));
