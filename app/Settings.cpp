@@ -31,11 +31,28 @@ Settings::Settings(const wxString& binFolder, wxWindow* parent, wxWindowID id, c
     top->Add(ok, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 20);
     ok->Bind(wxEVT_BUTTON, &Settings::OnOk, this);
 
+    // What the chosen folder holds, shown before "OK"; the manual folder.
+    m_toolset = std::make_unique<SettingsToolset>(box, boxSizer, this, top, 1, [this] { return m_picker->GetPath(); });
+    m_picker->Bind(wxEVT_DIRPICKER_CHANGED, [this](wxFileDirPickerEvent& event) {
+        event.Skip();
+        m_toolset->Update();
+    });
+    m_toolset->Update();
+    SettingsToolset::GrowToContent(this);
+
     CentreOnParent(wxBOTH);
+}
+
+void Settings::SetManualFolder(const wxString& folder)
+{
+    m_manualFolder = folder;
+    m_toolset->ManualPicker()->SetPath(folder);
+    m_toolset->Update();
 }
 
 void Settings::OnOk(wxCommandEvent&)
 {
     m_path = m_picker->GetPath();
+    m_manualFolder = m_toolset->ManualPicker()->GetPath();
     EndModal(wxID_OK);
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <memory>
+
 #include <wx/dialog.h>
 #include <wx/filepicker.h>
+
+#include "app/settings_toolset.h"
 
 // "File" / "Settings": the bin folder, chosen with a directory picker.
 class Settings : public wxDialog {
@@ -15,9 +19,17 @@ public:
     const wxString& Path() const { return m_path; }
     wxDirPickerCtrl* Picker() const { return m_picker; }
 
+    // The optional manual folder (empty: none), taken from its picker on
+    // "OK" like the bin folder, but an emptied picker is taken: it unsets it.
+    void SetManualFolder(const wxString& folder);
+    const wxString& ManualFolder() const { return m_manualFolder; }
+    SettingsToolset& Toolset() const { return *m_toolset; }
+
 private:
     void OnOk(wxCommandEvent& event);
 
     wxString m_path;
     wxDirPickerCtrl* m_picker = nullptr;
+    wxString m_manualFolder;
+    std::unique_ptr<SettingsToolset> m_toolset;
 };

@@ -14,6 +14,9 @@
 #include "app/doc_viewer.h"
 #include "app/profile_info/profile_window.h"
 #include "app/single_tool.h"
+#include "app/toolset_check.h"
+#include "framework/accessible_name.h"
+#include "framework/doc_path.h"
 #include "resources/pictures.h"
 #include "workflows/workflow_handlers.h"
 
@@ -90,6 +93,7 @@ TintraCMS::TintraCMS(wxWindow* parent, wxWindowID id, const wxString& title, con
     m_workingFolder = wxGetCwd();
     m_appSettings = AppSettings(m_workingFolder);
     LoadAppSettings();
+    LoadManualFolder();
 }
 
 void TintraCMS::BuildMenus()
@@ -141,6 +145,9 @@ void TintraCMS::BuildButtons()
         auto* button = new wxBitmapButton(panel, entry.id, PictureByName(entry.picture), wxDefaultPosition,
                                           wxDefaultSize, wxBU_AUTODRAW, wxDefaultValidator, "button");
         grid->Add(button, 0, wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL | wxALL, entry.buttonBorder);
+        // A picture says nothing to a screen reader: the caption names it.
+        button->SetToolTip(wxGetTranslation(entry.caption));
+        SetAccessibleName(*button, wxGetTranslation(entry.caption));
         auto* caption = new wxStaticText(panel, wxID_STATIC, wxGetTranslation(entry.caption), wxDefaultPosition,
                                          wxDefaultSize, 0, "staticText");
         grid->Add(caption, 0, wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL | wxALL, entry.captionBorder);
@@ -168,7 +175,8 @@ bool TintraCMS::AcceptBinFolder(const wxString& folder)
 void TintraCMS::LoadAppSettings()
 {
     if (!m_appSettings.FileExists()) {
-        wxDirDialog chooser(this, "Set Tintra Bin Folder", m_workingFolder,
+        // Opens where the toolset is found on the search path, if it is.
+        wxDirDialog chooser(this, "Set Tintra Bin Folder", FirstStartFolder(m_workingFolder),
                             wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER, wxDefaultPosition, wxDefaultSize,
                             "wxDirCtrl");
         if (chooser.ShowModal() == wxID_OK && AcceptBinFolder(chooser.GetPath()))
@@ -179,6 +187,27 @@ void TintraCMS::LoadAppSettings()
     m_binFolder = m_appSettings.BinFolder();
 }
 
+void TintraCMS::LoadManualFolder()
+{
+    m_manualFolder = ManualFolderSettings(m_workingFolder);
+    m_manualFolder.Load();
+    SetManualFolder(m_manualFolder.Folder());
+}
+
+void TintraCMS::AcceptManualFolder(const wxString& folder)
+{
+    if (folder == m_manualFolder.Folder())
+        return;  // unchanged: nothing is written
+    if (!m_manualFolder.SetFolder(folder)) {
+        wxMessageBox(wxString::Format("The folder path is longer than %d characters and cannot be kept:\n\n%s",
+                                      int(ManualFolderSettings::kFolder.width - 1), folder),
+                     "Message", wxOK | wxICON_WARNING | wxCENTRE, this);
+        return;
+    }
+    m_manualFolder.Save();
+    SetManualFolder(m_manualFolder.Folder());
+}
+
 void TintraCMS::SaveAppSettings()
 {
     m_appSettings.Save();
@@ -187,9 +216,11 @@ void TintraCMS::SaveAppSettings()
 void TintraCMS::OnSettings(wxCommandEvent&)
 {
     Settings dialog(m_binFolder, this, ID_SETTINGS_DIALOG, wxGetTranslation("Settings"));
+    dialog.SetManualFolder(m_manualFolder.Folder());
     dialog.ShowModal();
     if (!dialog.Path().empty() && AcceptBinFolder(dialog.Path()))
         SaveAppSettings();
+    AcceptManualFolder(dialog.ManualFolder());
 }
 
 void TintraCMS::OnExit(wxCommandEvent&)

@@ -3,6 +3,7 @@
 #include <wx/frame.h>
 
 #include "app/app_settings.h"
+#include "app/manual_folder.h"
 
 // Identifiers of the main window and its controls.
 enum MainWindowId {
@@ -36,6 +37,8 @@ public:
 
     void LoadAppSettings();
     void SaveAppSettings();
+    // The optional manual folder, kept in a file of its own.
+    void LoadManualFolder();
 
     // Opens the tool dialog of a "Tintra" menu item on its own; items with no
     // dialog do nothing. Returns whether a dialog was shown.
@@ -46,6 +49,7 @@ private:
     void BuildButtons();
     // Takes a folder the user chose, unless the field cannot hold it whole.
     bool AcceptBinFolder(const wxString& folder);
+    void AcceptManualFolder(const wxString& folder);
 
     void OnDisplays(wxCommandEvent& event);
     void OnScanners(wxCommandEvent& event);
@@ -61,4 +65,5 @@ private:
     AppSettings m_appSettings;
     // The bin folder as the tool dialogs read it, kept equal to the record.
     wxString m_binFolder;
+    ManualFolderSettings m_manualFolder{wxString()};
 };

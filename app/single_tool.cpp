@@ -77,13 +77,27 @@ const SingleTool kSingleTools[] = {
 
 bool ShowSingleTool(int menuId, wxWindow* parent, const wxString& workingFolder, const wxString& binFolder)
 {
-    for (const SingleTool& tool : kSingleTools) {
-        if (tool.menuId != menuId)
-            continue;
-        std::unique_ptr<wxDialog> dialog = tool.make(parent, &workingFolder, &binFolder, tool.loadDocHere);
-        dialog->CentreOnParent(wxBOTH);
-        dialog->ShowModal();
-        return true;
-    }
-    return false;
+    std::unique_ptr<wxDialog> dialog = MakeSingleTool(menuId, parent, workingFolder, binFolder);
+    if (!dialog)
+        return false;
+    dialog->CentreOnParent(wxBOTH);
+    dialog->ShowModal();
+    return true;
+}
+
+std::vector<int> SingleToolMenuIds()
+{
+    std::vector<int> ids;
+    for (const SingleTool& tool : kSingleTools)
+        ids.push_back(tool.menuId);
+    return ids;
+}
+
+std::unique_ptr<wxDialog> MakeSingleTool(int menuId, wxWindow* parent, const wxString& workingFolder,
+                                         const wxString& binFolder)
+{
+    for (const SingleTool& tool : kSingleTools)
+        if (tool.menuId == menuId)
+            return tool.make(parent, &workingFolder, &binFolder, tool.loadDocHere);
+    return nullptr;
 }

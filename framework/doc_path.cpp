@@ -1,5 +1,25 @@
 #include "framework/doc_path.h"
 
+namespace {
+
+wxString& ChosenManualFolder()
+{
+    static wxString folder;
+    return folder;
+}
+
+}  // namespace
+
+void SetManualFolder(const wxString& folder)
+{
+    ChosenManualFolder() = folder;
+}
+
+const wxString& ManualFolder()
+{
+    return ChosenManualFolder();
+}
+
 wxFileName FolderBesideBinFolder(const wxString& binFolder, const wxString& folderName)
 {
     wxFileName path = wxFileName::DirName(binFolder);
@@ -9,9 +29,16 @@ wxFileName FolderBesideBinFolder(const wxString& binFolder, const wxString& fold
     return path;
 }
 
+wxFileName ManualFolderFor(const wxString& binFolder, const wxString& manualFolder)
+{
+    if (!manualFolder.empty())
+        return wxFileName::DirName(manualFolder);
+    return FolderBesideBinFolder(binFolder, "doc");
+}
+
 wxFileName ManualPagePath(const wxString& binFolder, const wxString& pageName)
 {
-    wxFileName path = FolderBesideBinFolder(binFolder, "doc");
+    wxFileName path = ManualFolderFor(binFolder, ManualFolder());
     path.SetFullName(pageName);
     return path;
 }

@@ -1,5 +1,7 @@
 #include "framework/executable_name.h"
 
+#include "framework/record_text.h"
+
 wxString ExecutableFileName(const wxString& program)
 {
 #ifdef __WINDOWS__
@@ -12,6 +14,11 @@ wxString ExecutableFileName(const wxString& program)
 wxFileName ExecutablePath(const wxString& binFolder, const wxString& program)
 {
     return wxFileName(binFolder, ExecutableFileName(program));
+}
+
+std::string CommandProgramPath(const wxString& binFolder, const wxString& program)
+{
+    return ToRecordText(ExecutablePath(binFolder, program).GetFullPath());
 }
 
 wxString MissingExecutableMessage(const wxString& program)

@@ -120,9 +120,14 @@ wxPGProperty* GridBinding::PropertyFor(const std::string& label) const
 
 void GridBinding::Read(SettingsRecord& record) const
 {
+    Read(record, PendingValue());
+}
+
+void GridBinding::Read(SettingsRecord& record, const PendingValue& pending) const
+{
     for (const BoundRow& row : m_rows) {
         const GridItem& item = row.item;
-        const wxVariant value = row.property->GetValue();
+        const wxVariant value = row.property == pending.property ? pending.value : row.property->GetValue();
         switch (item.kind) {
         case ItemKind::Category:
             break;

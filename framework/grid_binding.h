@@ -7,12 +7,20 @@
 #include "framework/grid_rows.h"
 #include "framework/settings_record.h"
 
+// A value the user is typing into a row and has not committed yet.
+struct PendingValue {
+    const wxPGProperty* property = nullptr;
+    wxVariant value;
+};
+
 // Builds a property grid from a tool's declared layout, filled from its
 // record, and copies the grid back into the record by the rows' rules.
 class GridBinding {
 public:
     void Build(wxPropertyGrid& grid, const GridLayout& layout, const SettingsRecord& record);
     void Read(SettingsRecord& record) const;
+    // The same, taking the pending value in place of its row's committed one.
+    void Read(SettingsRecord& record, const PendingValue& pending) const;
 
     // The property that shows a row or category, found by its label.
     wxPGProperty* PropertyFor(const std::string& label) const;

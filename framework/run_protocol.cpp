@@ -24,7 +24,7 @@ std::optional<std::string> FindToolProgram(wxWindow* owner, const wxString& binF
         wxMessageBox(MissingExecutableMessage(program), "Message", wxOK | wxCENTRE, owner);
         return std::nullopt;
     }
-    return ToRecordText(path.GetFullPath());
+    return CommandProgramPath(binFolder, program);
 }
 
 int RunToolCommand(wxWindow* owner, const wxString& workingFolder, const wxString& runLog, const Command& command)

@@ -1,5 +1,9 @@
 #include "framework/tool_dialog.h"
 
+#include <wx/sizer.h>
+
+#include "framework/executable_name.h"
+#include "framework/grid_tooltips.h"
 #include "framework/settings_file.h"
 #include "framework/step_codes.h"
 
@@ -13,6 +17,14 @@ ToolDialog::ToolDialog(wxWindow* parent, const wxString* workingFolder, const wx
 {
 }
 
+ToolDialog::~ToolDialog()
+{
+    // The preview computes from this tool's members, gone once the base
+    // destroys the grid.
+    if (m_preview)
+        m_preview->StopFollowing();
+}
+
 void ToolDialog::Initialise(const wxString& settingsBaseName, bool loadManual)
 {
     m_settingsPath = SettingsFilePath(WorkingFolder(), settingsBaseName);
@@ -22,6 +34,8 @@ void ToolDialog::Initialise(const wxString& settingsBaseName, bool loadManual)
     ApplyGridLook();
     BuildGrid();
     Grid()->Refresh();
+    AddCommandPreview();
+    ShowCutTextAsToolTips(*Grid());
     if (loadManual)
         LoadDoc();
 }
@@ -50,9 +64,35 @@ void ToolDialog::BuildGrid()
 
 void ToolDialog::ReadGrid()
 {
+    // A row the user is still typing in counts as typed: pressing the button
+    // does not commit it before this runs.
+    ReadGridWith(PendingValueOf(*Grid()));
+}
+
+void ToolDialog::ReadGridWith(const PendingValue& pending)
+{
     if (ReadGridStartsFromZero())
         m_record.Clear();
-    m_binding.Read(m_record);
+    m_binding.Read(m_record, pending);
+}
+
+void ToolDialog::AddCommandPreview()
+{
+    m_preview = new CommandPreview(this);
+    m_preview->PlaceUnder(*Grid());
+    m_preview->FollowGrid(*Grid(), [this](const PendingValue& pending) { return PendingCommandText(pending); });
+    Layout();
+    GetSizer()->Fit(this);
+}
+
+std::string ToolDialog::PendingCommandText(const PendingValue& pending)
+{
+    const SettingsRecord kept = m_record;
+    ReadGridWith(pending);
+    BeforeSave();
+    const std::string text = CommandLine(CommandProgramPath(BinFolder(), m_identity.program)).DisplayText();
+    m_record = kept;
+    return text;
 }
 
 void ToolDialog::RunTool()

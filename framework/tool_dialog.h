@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/command.h"
+#include "framework/command_preview.h"
 #include "framework/grid_binding.h"
 #include "framework/grid_rows.h"
 #include "framework/run_protocol.h"
@@ -25,6 +26,7 @@ struct ToolIdentity {
 // saves and runs the program.
 class ToolDialog : public tintrabase {
 public:
+    ~ToolDialog() override;
     void OnButton(wxCommandEvent& event) override;
     void LoadDoc() override;
 
@@ -35,6 +37,13 @@ public:
     const SettingsRecord& Record() const { return m_record; }
     const wxString& SettingsPath() const { return m_settingsPath; }
     const GridBinding& Binding() const { return m_binding; }
+    const ToolIdentity& Identity() const { return m_identity; }
+    // Under the grid: the command "Ok"/"Next" will run, kept up to date.
+    CommandPreview* Preview() const { return m_preview; }
+
+    // The display text of the command the grid as it stands now would run
+    // (a row still being typed in included); saves nothing, changes nothing.
+    std::string PendingCommandText(const PendingValue& pending);
 
 protected:
     ToolDialog(wxWindow* parent, const wxString* workingFolder, const wxString* binFolder, int okFlag, int skipFlag,
@@ -55,7 +64,8 @@ protected:
     // After the record is loaded or created, before the grid is built: the
     // place for values handed over from other tools' settings files.
     virtual void AfterLoad() {}
-    // Before the record is written on "Ok"/"Next".
+    // Before the record is written on "Ok"/"Next". Also run on a scratch
+    // copy of the record for the command preview: change only the record.
     virtual void BeforeSave() {}
     // After a run (not after a missing program).
     virtual void AfterRun() {}
@@ -69,6 +79,8 @@ protected:
     void BuildGrid();
     void ReadGrid();
     void RunTool();
+    void AddCommandPreview();
+    void ReadGridWith(const PendingValue& pending);
 
     const wxString& WorkingFolder() const { return *m_workingFolder; }
     const wxString& BinFolder() const { return *m_binFolder; }
@@ -81,4 +93,5 @@ private:
     ToolIdentity m_identity;
     wxString m_settingsPath;
     GridBinding m_binding;
+    CommandPreview* m_preview = nullptr;
 };

@@ -20,6 +20,24 @@ TEST(ManualPagePath, IsTheDocFolderBesideTheBinFolder)
         EXPECT_EQ(ManualPagePath(c.bin, "dispcal.html").GetFullPath(wxPATH_UNIX), c.expected) << c.bin;
 }
 
+TEST(ManualPagePath, AChosenManualFolderTakesThePlaceOfTheDocFolder)
+{
+    struct Case {
+        const char* manual;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"/usr/share/doc/tintra", "/usr/share/doc/tintra/dispcal.html"},
+        {"/usr/share/doc/tintra/", "/usr/share/doc/tintra/dispcal.html"},
+        {"", "/usr/doc/dispcal.html"},  // unset: beside the bin folder
+    };
+    for (const Case& c : cases) {
+        SetManualFolder(c.manual);
+        EXPECT_EQ(ManualPagePath("/usr/bin", "dispcal.html").GetFullPath(wxPATH_UNIX), c.expected) << c.manual;
+    }
+    SetManualFolder("");
+}
+
 TEST(ExecutableName, FollowsThePlatformAndNamesTheFileInTheMessage)
 {
 #ifdef __WINDOWS__

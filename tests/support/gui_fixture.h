@@ -6,6 +6,7 @@
 #include <wx/filefn.h>
 #include <wx/utils.h>
 
+#include "framework/doc_path.h"
 #include "framework/program_runner.h"
 #include "support/gui_test_support.h"
 #include "support/temp_folder.h"
@@ -27,6 +28,7 @@ protected:
     void TearDown() override
     {
         ReplaceProgramRunner(m_previousRunner);
+        SetManualFolder(wxString());
         wxSetWorkingDirectory(m_previousFolder);
         for (const char* name : {"TOOLSIM_EXIT", "TOOLSIM_EXIT_DISPCAL", "TOOLSIM_SIGNAL", "TOOLSIM_PROFILE_EXT",
                                  "TOOLSIM_PROMPT", "TOOLSIM_SLEEP_MS"})

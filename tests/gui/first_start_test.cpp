@@ -1,0 +1,81 @@
+#include <wx/dirdlg.h>
+#include <wx/testing.h>
+#include <wx/utils.h>
+
+#include "app/toolset_check.h"
+#include "support/gui_fixture.h"
+#include "support/main_window.h"
+
+namespace {
+
+// Answers the first-start folder chooser.
+class AnswerChooser : public wxExpectModalBase<wxDirDialog, AnswerChooser> {
+public:
+    AnswerChooser(int answer, const wxString& chosen) : m_answer(answer), m_chosen(chosen) {}
+
+protected:
+    int OnInvoked(wxDirDialog* dialog) const override
+    {
+        dialog->wxDirDialogBase::SetPath(m_chosen);
+        return m_answer;
+    }
+
+private:
+    int m_answer;
+    wxString m_chosen;
+};
+
+struct FirstStartTest : GuiTest {
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        wxGetEnv("PATH", &m_path);
+    }
+    void TearDown() override
+    {
+        wxSetEnv("PATH", m_path);
+        GuiTest::TearDown();
+    }
+
+    // The bin folder the main window has after the chooser was answered so.
+    wxString StartAndAnswer(int answer, const wxString& chosen = wxString())
+    {
+        MainWindow frame;
+        {
+            wxTEST_DIALOG(frame = OpenMainWindow(), AnswerChooser(answer, chosen));
+        }
+        return frame->BinFolder();
+    }
+
+    wxString m_path;
+};
+
+}  // namespace
+
+// The GTK chooser takes its start folder only once it is on the screen, so
+// the proposal is checked where the main window takes it from.
+TEST_F(FirstStartTest, ChooserOpensWhereTheToolsetIsOnTheSearchPathAndWritesNothingUnconfirmed)
+{
+    struct Case {
+        const char* what;
+        wxString searchPath;
+        wxString opensAt;
+    };
+    const Case cases[] = {
+        {"simulator on the search path", "/nonexistent:" + wxString(TOOLSIM_BIN_DIR) + ":" + m_path, TOOLSIM_BIN_DIR},
+        {"none on the search path", "/nonexistent:" + folder.Path(), workingFolder},
+    };
+    for (const Case& c : cases) {
+        wxSetEnv("PATH", c.searchPath);
+        EXPECT_EQ(FirstStartFolder(workingFolder), c.opensAt) << c.what;
+        EXPECT_TRUE(StartAndAnswer(wxID_CANCEL).empty()) << c.what;
+        EXPECT_FALSE(folder.Has("tintracms.cfg")) << c.what << ": nothing is written until the user confirms";
+    }
+}
+
+TEST_F(FirstStartTest, ConfirmingTheProposalStoresIt)
+{
+    wxSetEnv("PATH", wxString(TOOLSIM_BIN_DIR) + ":" + m_path);
+    EXPECT_EQ(StartAndAnswer(wxID_OK, FirstStartFolder(workingFolder)), TOOLSIM_BIN_DIR);
+    EXPECT_EQ(folder.ReadFile("tintracms.cfg").size(), 1032u);
+}
