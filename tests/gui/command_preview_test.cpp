@@ -1,7 +1,6 @@
 #include <functional>
 
 #include <wx/propgrid/props.h>
-#include <wx/uiaction.h>
 
 #include "app/single_tool.h"
 #include "framework/record_text.h"
@@ -167,21 +166,19 @@ TEST_F(CommandPreviewTest, EachKeystrokeShowsAndOkRunsWhatIsTyped)
     ASSERT_TRUE(name);
     grid->EnsureVisible(name);
     Settle();
-    const wxRect cell = grid->GetPropertyRect(name, name);
-    wxUIActionSimulator user;
-    user.MouseMove(grid->ClientToScreen(wxPoint(grid->GetSplitterPosition() + 20, cell.y + cell.height / 2)));
+    // Typed straight into the row's editor: events through the shared X
+    // server would let a test running beside this one take the focus and
+    // commit the row half-way.
+    grid->SelectProperty(name, true);
     Settle();
-    user.MouseClick();
-    Settle();
-    ASSERT_TRUE(grid->GetEditorTextCtrl()) << "the row's editor is open";
-    user.KeyDown(WXK_END);
-    user.KeyUp(WXK_END);
-    Settle();
+    wxTextCtrl* editor = grid->GetEditorTextCtrl();
+    ASSERT_TRUE(editor) << "the row's editor is open";
+    editor->SetInsertionPointEnd();
 
-    user.Char('z');
+    editor->WriteText("z");
     Settle();
     EXPECT_NE(PreviewBytes(dialog).find("\"outz\""), std::string::npos) << PreviewBytes(dialog);
-    user.Char('9');
+    editor->WriteText("9");
     Settle();
     EXPECT_NE(PreviewBytes(dialog).find("\"outz9\""), std::string::npos) << PreviewBytes(dialog);
     EXPECT_EQ(name->GetValueAsString(), "out") << "still typing: the row has not taken it yet";
