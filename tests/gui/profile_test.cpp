@@ -419,9 +419,11 @@ TEST_F(ProfileTest, ANameConfirmedWithoutExtensionGetsIcmAndTheReplaceQuestionCo
         if (!c.finalThere) {
             wxTEST_DIALOG(dialog->Perform(kNextCode), ExpectSave(typed));
         } else if (c.answer == wxID_YES) {
-            wxTEST_DIALOG(dialog->Perform(kNextCode), ExpectSave(typed), ExpectReplaceQuestion("mydisplay.icm", wxID_YES));
+            wxTEST_DIALOG(dialog->Perform(kNextCode), ExpectSave(typed),
+                          ExpectReplaceQuestion("mydisplay.icm", wxID_YES));
         } else {
-            wxTEST_DIALOG(dialog->Perform(kNextCode), ExpectSave(typed), ExpectReplaceQuestion("mydisplay.icm", wxID_NO),
+            wxTEST_DIALOG(dialog->Perform(kNextCode), ExpectSave(typed),
+                          ExpectReplaceQuestion("mydisplay.icm", wxID_NO),
                           ExpectSave(out.File("mydisplay.icm"), wxID_CANCEL));
         }
         EXPECT_EQ(out.ReadFile("mydisplay"), "a file named as typed, not to be asked about") << c.what;
