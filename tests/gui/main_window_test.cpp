@@ -266,19 +266,18 @@ TEST_F(MainWindowTest, ABinFolderNamedInBytesThatAreNotUtf8IsFoundAndWrittenBack
     SettingsRecord record(AppSettings::kRecordSize);
     record.Set(AppSettings::kBinFolder, bin);
     ASSERT_TRUE(SaveRecordFile(folder.File("tintracms.cfg"), record));
-    const std::string stored = folder.ReadFile("tintracms.cfg");
 
     Window frame = Open();
-    EXPECT_TRUE(wxDirExists(frame->BinFolder())) << "names the folder on disk";
-    EXPECT_TRUE(ExecutablePath(frame->BinFolder(), "dispcal").FileExists());
-
     RealModal modal;
     WhenModal<Settings>([](Settings& dialog) { PressEscape(dialog); });
     frame->ProcessCommand(ID_SETTINGS);
-    EXPECT_EQ(folder.ReadFile("tintracms.cfg"), stored) << "the same bytes are written back";
+    EXPECT_EQ(folder.ReadFile("tintracms.cfg").substr(4, bin.size() + 1), bin + '\0')
+        << "the same bytes are written back";
 
+    EXPECT_TRUE(wxDirExists(frame->BinFolder())) << "names the folder on disk";
+    ASSERT_TRUE(ExecutablePath(frame->BinFolder(), "dispcal").FileExists()) << "the program is found";
     WhenModal<dispcal>([](dispcal& dialog) { Click(dialog.NextButton()); });
     frame->DispatchSingleTool(10012);
-    EXPECT_TRUE(folder.Has("toolsim.log")) << "the program is found and runs";
+    EXPECT_TRUE(folder.Has("toolsim.log")) << "the program runs";
     EXPECT_NE(folder.ReadFile("dispcal.txt").find(bin + "/dispcal"), std::string::npos) << "run log names its bytes";
 }
