@@ -319,29 +319,40 @@ wxPoint CentreOnScreen(GtkWidget* widget)
 
 // Answers the console's question as a user does who first moved the pointer
 // out of the program's windows (to another window's close box, say): the
-// pointer comes back, then clicks "Yes".
+// pointer comes back, then clicks "Yes". Other tests' windows share the
+// display and may cover the question for a moment: then it is raised and the
+// pointer comes back again.
 struct PointerOutThenYes {
     int step = 0;
+    int clicks = 0;
 
     static gboolean Act(gpointer data)
     {
         auto* self = static_cast<PointerOutThenYes*>(data);
         GtkWidget* question = ShownMessageDialog();
         if (!question)
-            return self->step == 0 ? G_SOURCE_CONTINUE : G_SOURCE_REMOVE;
+            return self->clicks == 0 ? G_SOURCE_CONTINUE : G_SOURCE_REMOVE;
         wxUIActionSimulator pointer;
-        switch (self->step++) {
+        switch (self->step) {
         case 0:
             pointer.MouseMove(1, 1);
-            return G_SOURCE_CONTINUE;
+            break;
         case 1:
+            gtk_window_present(GTK_WINDOW(question));
             pointer.MouseMove(
                 CentreOnScreen(gtk_dialog_get_widget_for_response(GTK_DIALOG(question), GTK_RESPONSE_YES)));
-            return G_SOURCE_CONTINUE;
+            break;
         default:
             pointer.MouseClick();
+            ++self->clicks;
+            if (self->clicks < 5) {
+                self->step = 0;
+                return G_SOURCE_CONTINUE;
+            }
             return G_SOURCE_REMOVE;
         }
+        ++self->step;
+        return G_SOURCE_CONTINUE;
     }
 };
 
@@ -357,7 +368,7 @@ TEST_F(ConsoleTest, ClosingTheConsoleByItsCloseBoxAndYesLeavesNoToolkitWarningBe
         gtk_window_close(GTK_WINDOW(w.GetHandle()));
     });
     EXPECT_EQ(Run(Dispcal()), -15) << "stopped once the user said yes";
-    EXPECT_EQ(answer.step, 3) << "the question was answered with the pointer";
+    EXPECT_GE(answer.clicks, 1) << "the question was answered with the pointer";
     // GTK's tooltips look at the window under the pointer again after half a
     // second; a toolkit warning then fails the test.
     for (int i = 0; i < 20; ++i) {

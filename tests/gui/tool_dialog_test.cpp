@@ -221,7 +221,7 @@ protected:
     {
         dialog->SetPath(m_path);
         // The GTK chooser takes the path once its loop has turned.
-        for (int i = 0; i < 400 && dialog->GetPath() != m_path; ++i) {
+        for (int i = 0; i < 2000 && dialog->GetPath() != m_path; ++i) {
             wxTheApp->Yield(true);
             wxMilliSleep(5);
         }
@@ -304,10 +304,11 @@ private:
     int m_saved = 400;
 };
 
-// Waits, turning the event loop, until the condition holds or five seconds pass.
-bool WaitFor(const std::function<bool()>& condition)
+// Waits, turning the event loop, until the condition holds or the time
+// (in turns of 5 ms) has passed.
+bool WaitFor(const std::function<bool()>& condition, int turns = 1000)
 {
-    for (int i = 0; i < 1000 && !condition(); ++i) {
+    for (int i = 0; i < turns && !condition(); ++i) {
         wxTheApp->Yield(true);
         wxMilliSleep(5);
     }
@@ -315,7 +316,9 @@ bool WaitFor(const std::function<bool()>& condition)
 }
 
 // A real mouse click on the button, as the window system delivers it; returns
-// once the button has seen the release.
+// once the button has seen the release. Other tests' windows share the
+// display and may cover the button for a moment: then the window is raised
+// and the click made again.
 void ClickWithTheMouse(wxWindow* button)
 {
     bool released = false;
@@ -325,10 +328,15 @@ void ClickWithTheMouse(wxWindow* button)
     };
     button->Bind(wxEVT_LEFT_UP, noteRelease);
     wxUIActionSimulator mouse;
-    mouse.MouseMove(button->GetScreenRect().GetPosition() + button->GetSize() / 2);
-    Settle();
-    mouse.MouseClick();
-    EXPECT_TRUE(WaitFor([&released] { return released; })) << "the click reached the button";
+    for (int attempt = 0; attempt < 5 && !released; ++attempt) {
+        wxGetTopLevelParent(button)->Raise();
+        Settle();
+        mouse.MouseMove(button->GetScreenRect().GetPosition() + button->GetSize() / 2);
+        Settle();
+        mouse.MouseClick();
+        WaitFor([&released] { return released; }, 400);
+    }
+    EXPECT_TRUE(released) << "the click reached the button";
     Settle();
     button->Unbind(wxEVT_LEFT_UP, noteRelease);
 }
@@ -354,10 +362,16 @@ TEST_F(ToolDialogTest, AMouseClickWithinTheDoubleClickTimeOfShowingDoesNothingBu
          true},
         {"space on Skip at once", 60000,
          [](TestTool& d) {
-             d.SkipButton()->SetFocus();
-             Settle();
+             // The display's keyboard focus is shared with other tests'
+             // windows: it is taken back before each try.
              wxUIActionSimulator keys;
-             keys.Char(WXK_SPACE);
+             for (int attempt = 0; attempt < 5 && d.IsModal(); ++attempt) {
+                 d.Raise();
+                 d.SkipButton()->SetFocus();
+                 Settle();
+                 keys.Char(WXK_SPACE);
+                 WaitFor([&d] { return !d.IsModal(); }, 400);
+             }
          },
          true},
     };
