@@ -20,7 +20,9 @@ bool Fail(wxString* reason, const wxString& text)
     return false;
 }
 
-// Writes, flushes to the disk and closes; a full disk shows at any of the three.
+// Writes and closes; a full disk shows at either. (No flush to the disk: it
+// would cost every run several milliseconds, and the rename keeps the old
+// file whole until the new one is written.)
 bool WriteAndClose(wxFile& file, const void* data, std::size_t size, wxString* reason)
 {
     // A write may stop short (at a full disk); the next one gives the reason.
@@ -33,7 +35,7 @@ bool WriteAndClose(wxFile& file, const void* data, std::size_t size, wxString* r
         next += written;
         left -= written;
     }
-    if (left > 0 || !file.Flush()) {
+    if (left > 0) {
         const int code = file.GetLastError();
         file.Close();
         return Fail(reason, SystemReason(code));
