@@ -1,10 +1,28 @@
 #include "app/Settings.h"
 
 #include <wx/button.h>
+#include <wx/filefn.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 
 #include "app/TintraCMS.h"
+#include "framework/cancel_keys.h"
+
+namespace {
+
+// The toolkit's generic picker on every port: a text field and a "Browse"
+// button. (The GTK port would otherwise put its own folder button there.)
+class GenericDirPicker : public wxDirPickerCtrl {
+protected:
+    wxFileDirPickerWidgetBase* CreatePicker(wxWindow* parent, const wxString& path, const wxString& message,
+                                            const wxString&) override
+    {
+        return new wxGenericDirButton(parent, wxID_ANY, wxGetTranslation(wxDirPickerWidgetLabel), path, message,
+                                      wxDefaultPosition, wxDefaultSize, GetPickerStyle(GetWindowStyle()));
+    }
+};
+
+}  // namespace
 
 Settings::Settings(const wxString& binFolder, wxWindow* parent, wxWindowID id, const wxString& title,
                    const wxPoint& pos, const wxSize& size, long style)
@@ -21,9 +39,11 @@ Settings::Settings(const wxString& binFolder, wxWindow* parent, wxWindowID id, c
     auto* boxSizer = new wxStaticBoxSizer(box, wxVERTICAL);
     top->Add(boxSizer, 0, wxEXPAND | wxALL, 5);
 
-    m_picker = new wxDirPickerCtrl(box, ID_SETTINGS_PICKER, m_path, "Set Tintra Bin Folder", wxDefaultPosition,
-                                   wxSize(ConvertDialogToPixels(wxSize(250, 0)).x, -1),
-                                   wxDIRP_USE_TEXTCTRL | wxDIRP_DIR_MUST_EXIST, wxDefaultValidator, "dirpicker");
+    // Made in two steps so that the picker's own part is the generic one.
+    m_picker = new GenericDirPicker;
+    m_picker->Create(box, ID_SETTINGS_PICKER, m_path, "Set Tintra Bin Folder", wxDefaultPosition,
+                     wxSize(ConvertDialogToPixels(wxSize(250, 0)).x, -1), wxDIRP_USE_TEXTCTRL | wxDIRP_DIR_MUST_EXIST,
+                     wxDefaultValidator, "dirpicker");
     boxSizer->Add(m_picker, 0, wxEXPAND | wxALL, 20);
 
     auto* ok = new wxButton(this, wxID_OK, wxGetTranslation("&OK"), wxDefaultPosition, wxDefaultSize, 0,
@@ -40,6 +60,8 @@ Settings::Settings(const wxString& binFolder, wxWindow* parent, wxWindowID id, c
     m_toolset->Update();
     SettingsToolset::GrowToContent(this);
 
+    // Backing out keeps the bin folder as it was, whatever was typed.
+    EndWithCodeOnEscapeOrClose(*this, wxID_CANCEL);
     CentreOnParent(wxBOTH);
 }
 
@@ -52,7 +74,11 @@ void Settings::SetManualFolder(const wxString& folder)
 
 void Settings::OnOk(wxCommandEvent&)
 {
-    m_path = m_picker->GetPath();
+    // The folder must exist: a typed path that names none is not taken, and
+    // the bin folder stays as it was.
+    const wxString picked = m_picker->GetPath();
+    if (wxDirExists(picked))
+        m_path = picked;
     m_manualFolder = m_toolset->ManualPicker()->GetPath();
     EndModal(wxID_OK);
 }

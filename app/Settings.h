@@ -14,8 +14,8 @@ public:
              const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 200),
              long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
 
-    // The picker's path after "OK"; the bin folder it was opened with after
-    // the close box or Escape.
+    // The picker's path after "OK" when it names an existing folder; the bin
+    // folder it was opened with otherwise, and after the close box or Escape.
     const wxString& Path() const { return m_path; }
     wxDirPickerCtrl* Picker() const { return m_picker; }
 

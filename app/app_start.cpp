@@ -1,9 +1,11 @@
 #include "app/app_start.h"
 
+#include <wx/app.h>
 #include <wx/image.h>
 #include <wx/intl.h>
 
 #include "app/TintraCMS.h"
+#include "framework/dialog_port.h"
 
 namespace {
 
@@ -24,6 +26,12 @@ void RegisterImageHandlers()
     AddImageHandler(new wxPNGHandler);
     AddImageHandler(new wxJPEGHandler);
     AddImageHandler(new wxGIFHandler);
+}
+
+void SetUpApplication(wxApp& app)
+{
+    app.SetAppDisplayName("Tintra CMS GUI");
+    ShowMessageBoxCaptions();
 }
 
 TintraCMS* CreateMainWindow()

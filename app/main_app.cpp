@@ -6,6 +6,7 @@ class TintraCMSApp : public wxApp {
 public:
     bool OnInit() override
     {
+        SetUpApplication(*this);
         RegisterImageHandlers();
         CreateMainWindow();
         return true;

@@ -11,6 +11,7 @@ class StartupApp : public wxApp {
 public:
     bool OnInit() override
     {
+        SetUpApplication(*this);
         RegisterImageHandlers();
         TintraCMS* frame = CreateMainWindow();
         // The measurement ends here: leave at once, so that tearing down

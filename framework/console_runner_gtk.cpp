@@ -87,6 +87,19 @@ const VteFunctions* Vte()
     return loaded;
 }
 
+// The windows below this one whose events go to the widget.
+void CollectWindowsOf(GtkWidget* widget, GdkWindow* window, std::vector<GdkWindow*>& found)
+{
+    if (!window)
+        return;
+    void* owner = nullptr;
+    gdk_window_get_user_data(window, &owner);
+    if (owner == widget)
+        found.push_back(window);
+    for (GList* child = gdk_window_peek_children(window); child; child = child->next)
+        CollectWindowsOf(widget, GDK_WINDOW(child->data), found);
+}
+
 wxString ProgramName(const Command& command)
 {
     return command.Arguments().empty() ? wxString() : wxFileName(FromRecordText(command.Arguments().front())).GetName();
@@ -231,6 +244,32 @@ ConsoleWindow::~ConsoleWindow()
     // program must not outlive it.
     Signal(SIGKILL);
     g_signal_handlers_disconnect_by_data(m_terminal, this);
+    ReleaseTerminal();
+}
+
+void ConsoleWindow::ReleaseTerminal()
+{
+    // The terminal library destroys the windows that take the terminal's
+    // pointer events but leaves them naming the terminal as their owner. GDK
+    // keeps the window last under the pointer alive, and GTK's tooltips look
+    // its owner up once their delay has passed: a terminal already freed,
+    // which GTK reports as a critical. So the terminal goes first, and its
+    // windows are told it is gone.
+    std::vector<GdkWindow*> windows;
+    CollectWindowsOf(GTK_WIDGET(m_terminal), gtk_widget_get_window(GetHandle()), windows);
+    for (GdkWindow* window : windows)
+        g_object_ref(window);
+    void* const terminal = m_terminal;
+    m_terminalWindow->Destroy();
+    m_terminalWindow = nullptr;
+    m_terminal = nullptr;
+    for (GdkWindow* window : windows) {
+        void* owner = nullptr;
+        gdk_window_get_user_data(window, &owner);
+        if (owner == terminal)
+            gdk_window_set_user_data(window, nullptr);
+        g_object_unref(window);
+    }
 }
 
 wxString ConsoleWindow::TerminalText() const

@@ -67,6 +67,7 @@ private:
     void Signal(int signalNumber);
     void EndWhenAllowed();
     void Copy();
+    void ReleaseTerminal();
 
     void OnEndButton(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);

@@ -92,8 +92,47 @@ void ReadText(const GridItem& item, const wxString& value, SettingsRecord& recor
 
 }  // namespace
 
+wxString GridBinding::TooLongFor(const GridItem& item, const wxString& text)
+{
+    if (item.kind != ItemKind::Text && item.kind != ItemKind::File)
+        return wxString();
+    const std::size_t bytes = ToRecordText(text).size();
+    const std::size_t limit = item.width - 1;
+    if (bytes <= limit)
+        return wxString();
+    const wxString label = wxString::FromUTF8(item.label);
+    if (item.kind == ItemKind::File)
+        return wxString::Format("The path is %zu bytes long, but \"%s\" holds at most %zu bytes.\n"
+                                "The file is not taken; choose one with a shorter path.",
+                                bytes, label, limit);
+    return wxString::Format("\"%s\" holds at most %zu bytes; this text takes %zu.\n"
+                            "Shorten it, or press Escape to keep the previous text.",
+                            label, limit, bytes);
+}
+
+void GridBinding::OnChanging(wxPropertyGridEvent& event)
+{
+    event.Skip();
+    for (const BoundRow& row : m_rows) {
+        if (row.property != event.GetProperty())
+            continue;
+        const wxString why = TooLongFor(row.item, event.GetValue().GetString());
+        if (!why.empty()) {
+            event.Veto();
+            event.SetValidationFailureBehavior(wxPG_VFB_STAY_IN_PROPERTY | wxPG_VFB_BEEP | wxPG_VFB_MARK_CELL |
+                                               wxPG_VFB_SHOW_MESSAGEBOX);
+            event.SetValidationFailureMessage(why);
+        }
+        return;
+    }
+}
+
 void GridBinding::Build(wxPropertyGrid& grid, const GridLayout& layout, const SettingsRecord& record)
 {
+    if (m_grid != &grid) {
+        m_grid = &grid;
+        grid.Bind(wxEVT_PG_CHANGING, [this](wxPropertyGridEvent& event) { OnChanging(event); });
+    }
     m_rows.clear();
     int rowNumber = 0;
     for (const GridItem& item : layout) {

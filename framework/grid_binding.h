@@ -14,9 +14,16 @@ struct PendingValue {
 };
 
 // Builds a property grid from a tool's declared layout, filled from its
-// record, and copies the grid back into the record by the rows' rules.
+// record, and copies the grid back into the record by the rows' rules. A text
+// or file row takes no text that its field cannot hold whole (counted in the
+// bytes it takes in the file): the grid refuses it and says why.
 class GridBinding {
 public:
+    GridBinding() = default;
+    // The grid calls back into the binding it was built by.
+    GridBinding(const GridBinding&) = delete;
+    GridBinding& operator=(const GridBinding&) = delete;
+
     void Build(wxPropertyGrid& grid, const GridLayout& layout, const SettingsRecord& record);
     void Read(SettingsRecord& record) const;
     // The same, taking the pending value in place of its row's committed one.
@@ -25,7 +32,13 @@ public:
     // The property that shows a row or category, found by its label.
     wxPGProperty* PropertyFor(const std::string& label) const;
 
+    // Why the text cannot go into the row's field, or empty when it fits.
+    static wxString TooLongFor(const GridItem& item, const wxString& text);
+
 private:
+    void OnChanging(wxPropertyGridEvent& event);
+
+    wxPropertyGrid* m_grid = nullptr;
     struct BoundRow {
         GridItem item;
         wxPGProperty* property;

@@ -4,14 +4,19 @@
 
 namespace {
 
-// Windows keeps 8-bit texts in the ANSI code page; the other systems this
-// program runs on use UTF-8 as theirs.
+// Windows keeps 8-bit texts in the ANSI code page. The other systems this
+// program runs on use UTF-8, where a name may still hold bytes that are not
+// UTF-8 (a folder made under another code page): each such byte becomes a
+// private-use character and turns back into the same byte, which is also how
+// the toolkit turns file names into strings and back, so the text names the
+// same file on disk and is written back unchanged.
 const wxMBConv& SystemCodePage()
 {
 #ifdef __WINDOWS__
     return wxConvLibc;
 #else
-    return wxConvUTF8;
+    static const wxMBConvUTF8 keepingEveryByte(wxMBConvUTF8::MAP_INVALID_UTF8_TO_PUA);
+    return keepingEveryByte;
 #endif
 }
 
@@ -25,12 +30,7 @@ std::string Encode(const wxString& text)
 
 wxString FromRecordText(const std::string& bytes)
 {
-    wxString text(bytes.data(), SystemCodePage(), bytes.size());
-    // Bytes that are not valid in the code page (a file from elsewhere) are
-    // shown one byte per character rather than dropped.
-    if (text.empty() && !bytes.empty())
-        text = wxString(bytes.data(), wxConvISO8859_1, bytes.size());
-    return text;
+    return wxString(bytes.data(), SystemCodePage(), bytes.size());
 }
 
 std::string ToRecordText(const wxString& text, std::size_t maxBytes)

@@ -6,7 +6,8 @@
 
 // Texts in settings records and on command lines are 8-bit strings in the
 // system's code page. These two functions are the only crossing between them
-// and the toolkit's strings.
+// and the toolkit's strings. Where the code page is UTF-8, bytes that are not
+// valid UTF-8 survive the way there and back unchanged.
 wxString FromRecordText(const std::string& bytes);
 
 // Encodes the text and cuts it, on a character boundary, to at most maxBytes

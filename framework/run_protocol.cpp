@@ -1,20 +1,23 @@
 #include "framework/run_protocol.h"
 
-#include <wx/file.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/msgdlg.h>
 
 #include "framework/executable_name.h"
+#include "framework/file_write.h"
 #include "framework/program_runner.h"
 #include "framework/record_text.h"
 
 bool WriteRunLog(const wxString& workingFolder, const wxString& runLog, const std::string& text)
 {
-    wxFile log;
-    if (!log.Create(wxFileName(workingFolder, runLog).GetFullPath(), true, wxS_DEFAULT))
-        return false;
-    return log.Write(text.data(), text.size()) == text.size();
+    const wxString path = wxFileName(workingFolder, runLog).GetFullPath();
+    wxString reason;
+    if (WriteWholeFile(path, text.data(), text.size(), &reason))
+        return true;
+    wxLogError("The run log '%s' could not be written: %s.\nThe program runs all the same.", path, reason);
+    return false;
 }
 
 std::optional<std::string> FindToolProgram(wxWindow* owner, const wxString& binFolder, const wxString& program)
@@ -31,6 +34,8 @@ int RunToolCommand(wxWindow* owner, const wxString& workingFolder, const wxStrin
 {
     wxSetWorkingDirectory(workingFolder);
     WriteRunLog(workingFolder, runLog, command.DisplayText());
+    // What went wrong while saving shows now, not over the program's console.
+    wxLog::FlushActive();
     return TheProgramRunner().Run(owner, command, workingFolder);
 }
 

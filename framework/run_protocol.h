@@ -18,7 +18,8 @@ struct ToolProgram {
 
 // Writes the command's display text, without a line end, as the tool's run
 // log, replacing the previous one. Returns false if the log could not be
-// created (the toolkit has then said so); the run goes on regardless.
+// written whole, after reporting it once with the system's reason; no half
+// log is left. The run goes on regardless.
 bool WriteRunLog(const wxString& workingFolder, const wxString& runLog, const std::string& text);
 
 // The first half of a run: the program's full path in the bin folder, as the

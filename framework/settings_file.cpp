@@ -4,6 +4,9 @@
 
 #include <wx/file.h>
 #include <wx/filename.h>
+#include <wx/log.h>
+
+#include "framework/file_write.h"
 
 wxString SettingsFilePath(const wxString& folder, const wxString& baseName)
 {
@@ -38,15 +41,11 @@ bool LoadRecordFile(const wxString& path, SettingsRecord& record)
 bool SaveRecordFile(const wxString& path, SettingsRecord& record)
 {
     record.Set(SettingsRecord::kSizeField, static_cast<std::int32_t>(record.Size()));
-
-    wxTempFile file;
-    if (!file.Open(path))
-        return false;
-    if (!file.Write(record.Data(), record.Size())) {
-        file.Discard();
-        return false;
-    }
-    return file.Commit();
+    wxString reason;
+    if (WriteFileReplacing(path, record.Data(), record.Size(), &reason))
+        return true;
+    wxLogError("The settings could not be saved to '%s': %s.\nThe previous settings are kept.", path, reason);
+    return false;
 }
 
 void LoadOrCreateRecordFile(const wxString& path, SettingsRecord& record)

@@ -19,8 +19,10 @@ bool LoadRecordFile(const wxString& path, SettingsRecord& record);
 
 // Writes the record whole, its size field set first. The bytes go to a
 // temporary file in the same folder that then replaces the old file, so a
-// failed save leaves the previous settings intact. A new file gets the usual
-// read-write-for-everybody bits (less the umask); an existing one keeps its own.
+// failed save leaves the previous settings intact and nothing else behind. A
+// new file gets the usual read-write-for-everybody bits (less the umask); an
+// existing one keeps its own. A failure is reported once, naming the file
+// and the system's reason.
 bool SaveRecordFile(const wxString& path, SettingsRecord& record);
 
 // A dialog's own settings file when the dialog opens. The record holds its

@@ -3,6 +3,7 @@
 #include <wx/html/htmlwin.h>
 #include <wx/sizer.h>
 
+#include "framework/click_guard.h"
 #include "framework/doc_path.h"
 #include "framework/step_codes.h"
 #include "resources/pictures.h"
@@ -51,6 +52,9 @@ tintrabase::tintrabase(wxWindow* parent, int okFlag, int skipFlag, wxWindowID id
     for (wxButton* button : {m_cancelButton, m_nextButton, m_skipButton})
         button->Bind(wxEVT_BUTTON, &tintrabase::OnButton, this);
     m_docToggleButton->Bind(wxEVT_BUTTON, &tintrabase::OnDocToggle, this);
+    // The next step of a chain opens under the pointer: the second click of a
+    // double-click on "Next" must not press a button of a step not yet seen.
+    IgnoreEarlyClicks(*this, {m_cancelButton, m_docToggleButton, m_nextButton, m_skipButton});
 }
 
 void tintrabase::OnButton(wxCommandEvent& event)

@@ -1,11 +1,11 @@
 #include "tools/profile.h"
 
-#include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
 
 #include "framework/file_move.h"
 #include "framework/record_text.h"
+#include "framework/save_path.h"
 #include "framework/settings_file.h"
 #include "tools/dispread.h"
 #include "tools/logo2cgats.h"
@@ -276,11 +276,10 @@ void profile::AfterRun()
 
 void profile::NameNewProfile()
 {
-    wxFileDialog chooser(this, "Name and Save New ICC Profile", "", "", "ICC files (*.icm,*.icc)|*.icm;*.icc",
-                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (chooser.ShowModal() != wxID_OK)
+    const wxString target =
+        ChooseSavePath(this, "Name and Save New ICC Profile", "ICC files (*.icm,*.icc)|*.icm;*.icc");
+    if (target.empty())
         return;
-    const wxString target = chooser.GetPath();
 
     // colprof names the profile after its input, with one of two extensions.
     const wxString name = FromRecordText(m_record.Get(kInputOutputFile));

@@ -2,6 +2,7 @@
 
 #include <wx/sizer.h>
 
+#include "framework/cancel_keys.h"
 #include "framework/step_codes.h"
 
 namespace {
@@ -38,21 +39,11 @@ TargetSelect::TargetSelect(wxWindow* parent, wxWindowID id, const wxString& titl
 
     for (wxButton* button : m_buttons)
         button->Bind(wxEVT_BUTTON, &TargetSelect::OnChoice, this);
-    // The toolkit ends a dialog on Escape only through a Cancel button, and
-    // this one has none.
-    Bind(wxEVT_CHAR_HOOK, &TargetSelect::OnCharHook, this);
+    // No Cancel button: Escape needs handling of its own.
+    EndWithCodeOnEscapeOrClose(*this, kCancelCode);
 }
 
 void TargetSelect::OnChoice(wxCommandEvent& event)
 {
     EndModal(event.GetId());
-}
-
-void TargetSelect::OnCharHook(wxKeyEvent& event)
-{
-    if (event.GetKeyCode() == WXK_ESCAPE && IsModal()) {
-        EndModal(kCancelCode);
-        return;
-    }
-    event.Skip();
 }

@@ -26,7 +26,6 @@ public:
 
 private:
     void OnChoice(wxCommandEvent& event);
-    void OnCharHook(wxKeyEvent& event);
 
     std::array<wxButton*, 4> m_buttons{};
 };

@@ -12,7 +12,13 @@ TEST(RecordText, RoundTripsAndCutsOnCharacterBoundaries)
     EXPECT_EQ(ToRecordText(wxString(2000, 'p'), 1023).size(), 1023u);
 }
 
-TEST(RecordText, BytesThatAreNotUtf8StillShow)
+TEST(RecordText, BytesThatAreNotUtf8SurviveTheWayThereAndBack)
 {
-    EXPECT_EQ(FromRecordText("caf\xE9"), wxString::FromUTF8("caf\xC3\xA9"));
+    for (const std::string& bytes : {std::string("caf\xE9"), std::string("/opt/\xD6l/bin"), std::string("\xFF\xFE"),
+                                     std::string("mixed \xC3\xA4 and \xE4")}) {
+        const wxString text = FromRecordText(bytes);
+        EXPECT_FALSE(text.empty());
+        EXPECT_EQ(ToRecordText(text), bytes);
+    }
+    EXPECT_EQ(FromRecordText("caf\xE9").Left(3), "caf") << "the valid part shows as it is";
 }

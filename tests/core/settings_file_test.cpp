@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
+#include <functional>
+#include <optional>
+#include <vector>
 
 #include <wx/dir.h>
 #include <wx/filename.h>
@@ -151,6 +155,110 @@ TEST(LoadOrCreateRecordFile, CreatesAMissingFileWithTheDefaultsAndNeverRewritesA
         EXPECT_EQ(record.Get(kC), 3) << c.what;
         EXPECT_EQ(folder.ReadFile("t.cfg"), c.bytes) << c.what << ": opening writes nothing";
     }
+}
+
+namespace {
+
+// The messages logged while it lives, oldest first.
+class LoggedMessages : public wxLog {
+public:
+    LoggedMessages() : m_previous(wxLog::SetActiveTarget(this)) {}
+    ~LoggedMessages() override { wxLog::SetActiveTarget(m_previous); }
+
+    std::vector<wxString> messages;
+
+protected:
+    void DoLogRecord(wxLogLevel, const wxString& message, const wxLogRecordInfo&) override
+    {
+        messages.push_back(message);
+    }
+
+private:
+    wxLog* m_previous;
+};
+
+wxArrayString AllFiles(const TempFolder& folder)
+{
+    wxArrayString files;
+    wxDir::GetAllFiles(folder.Path(), &files, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN);
+    files.Sort();
+    return files;
+}
+
+// Lets the writer get part of the way and then fail, as a full disk would.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        rlimit small = m_saved;
+        small.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_saved); }
+
+private:
+    rlimit m_saved{};
+};
+
+}  // namespace
+
+TEST(SaveRecordFile, AFailedSaveIsReportedOnceAndLeavesNothingBehind)
+{
+    struct Case {
+        const char* what;
+        const char* name;  // the settings file, relative to the folder
+        std::function<void(TempFolder&)> prepare;
+        bool limitFileSize;
+        const char* reason;  // the system's words for it
+    };
+    const Case cases[] = {
+        {"the settings file is a folder", "t.cfg", [](TempFolder& f) { wxFileName::Mkdir(f.File("t.cfg")); }, false,
+         "Is a directory"},
+        {"the folder cannot take a new file", "plain/t.cfg", [](TempFolder& f) { f.WriteFile("plain", "x"); }, false,
+         "Not a directory"},
+        {"the disk fills up while writing", "t.cfg", [](TempFolder&) {}, true, "File too large"},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        c.prepare(folder);
+        const wxString path = folder.Path() + wxFILE_SEP_PATH + c.name;
+        const wxArrayString before = AllFiles(folder);
+        SettingsRecord record(4096);
+        LoggedMessages log;
+        bool saved;
+        {
+            std::optional<FileSizeLimit> limit;
+            if (c.limitFileSize)
+                limit.emplace(1000);
+            saved = SaveRecordFile(path, record);
+        }
+        EXPECT_FALSE(saved) << c.what;
+        ASSERT_EQ(log.messages.size(), 1u) << c.what;
+        const wxString& message = log.messages.front();
+        EXPECT_TRUE(message.Contains(path)) << c.what << ": names the file: " << message;
+        EXPECT_TRUE(message.Contains(c.reason)) << c.what << ": gives the reason: " << message;
+        EXPECT_TRUE(message.Contains("previous settings are kept")) << c.what << ": " << message;
+        EXPECT_EQ(AllFiles(folder), before) << c.what << ": no temporary file is left behind";
+    }
+}
+
+TEST(SaveRecordFile, ANewFileIsReadableAndWritableForEverybodyLessTheUmaskAndAnOldOneKeepsItsBits)
+{
+    TempFolder folder;
+    SettingsRecord record(16);
+    const mode_t mask = umask(022);
+    ASSERT_TRUE(SaveRecordFile(folder.File("new.cfg"), record));
+    umask(mask);
+    struct stat status {};
+    ASSERT_EQ(stat(folder.File("new.cfg").fn_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0644u);
+
+    ASSERT_EQ(chmod(folder.File("new.cfg").fn_str(), 0600), 0);
+    ASSERT_TRUE(SaveRecordFile(folder.File("new.cfg"), record));
+    ASSERT_EQ(stat(folder.File("new.cfg").fn_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
 }
 
 TEST(ReadOtherToolRecord, ReadsByTheOwnersSizeWithoutChangingTheFile)

@@ -11,6 +11,8 @@
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/timer.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
 
 #include "framework/console_runner_gtk.h"
 #include "support/gui_fixture.h"
@@ -290,4 +292,87 @@ TEST_F(ConsoleTest, AChainStepWhoseProgramFailsInTheConsoleEndsTheChain)
     EXPECT_FALSE(ChainContinuesAfter({code, dialog.ExitStatus(), kNextCode}));
     EXPECT_TRUE(folder.Has("testtool.txt")) << "the run log is written as before";
     EXPECT_TRUE(folder.Has("out.cal")) << "the program ran in the working folder";
+}
+
+namespace {
+
+// The GTK message dialog on the screen, if one is.
+GtkWidget* ShownMessageDialog()
+{
+    GList* windows = gtk_window_list_toplevels();
+    GtkWidget* found = nullptr;
+    for (GList* item = windows; item; item = item->next)
+        if (GTK_IS_MESSAGE_DIALOG(item->data) && gtk_widget_get_mapped(GTK_WIDGET(item->data)))
+            found = GTK_WIDGET(item->data);
+    g_list_free(windows);
+    return found;
+}
+
+wxPoint CentreOnScreen(GtkWidget* widget)
+{
+    GtkAllocation area;
+    gtk_widget_get_allocation(widget, &area);
+    int x = 0, y = 0;
+    gdk_window_get_origin(gtk_widget_get_window(widget), &x, &y);
+    return wxPoint(x + area.x + area.width / 2, y + area.y + area.height / 2);
+}
+
+// Answers the console's question as a user does who first moved the pointer
+// out of the program's windows (to another window's close box, say): the
+// pointer comes back, then clicks "Yes". Other tests' windows share the
+// display and may cover the question for a moment: then it is raised and the
+// pointer comes back again.
+struct PointerOutThenYes {
+    int step = 0;
+    int clicks = 0;
+
+    static gboolean Act(gpointer data)
+    {
+        auto* self = static_cast<PointerOutThenYes*>(data);
+        GtkWidget* question = ShownMessageDialog();
+        if (!question)
+            return self->clicks == 0 ? G_SOURCE_CONTINUE : G_SOURCE_REMOVE;
+        wxUIActionSimulator pointer;
+        switch (self->step) {
+        case 0:
+            pointer.MouseMove(1, 1);
+            break;
+        case 1:
+            gtk_window_present(GTK_WINDOW(question));
+            pointer.MouseMove(
+                CentreOnScreen(gtk_dialog_get_widget_for_response(GTK_DIALOG(question), GTK_RESPONSE_YES)));
+            break;
+        default:
+            pointer.MouseClick();
+            ++self->clicks;
+            if (self->clicks < 5) {
+                self->step = 0;
+                return G_SOURCE_CONTINUE;
+            }
+            return G_SOURCE_REMOVE;
+        }
+        ++self->step;
+        return G_SOURCE_CONTINUE;
+    }
+};
+
+}  // namespace
+
+TEST_F(ConsoleTest, ClosingTheConsoleByItsCloseBoxAndYesLeavesNoToolkitWarningBehind)
+{
+    wxSetEnv("TOOLSIM_SLEEP_MS", "-1");
+    PointerOutThenYes answer;
+    WhenShowing("dispcal (toolsim stand-in)", [&answer](ConsoleWindow& w) {
+        g_timeout_add(150, PointerOutThenYes::Act, &answer);
+        // The window manager's close box: the window system asks the window to close.
+        gtk_window_close(GTK_WINDOW(w.GetHandle()));
+    });
+    EXPECT_EQ(Run(Dispcal()), -15) << "stopped once the user said yes";
+    EXPECT_GE(answer.clicks, 1) << "the question was answered with the pointer";
+    // GTK's tooltips look at the window under the pointer again after half a
+    // second; a toolkit warning then fails the test.
+    for (int i = 0; i < 20; ++i) {
+        Settle();
+        wxMilliSleep(50);
+    }
 }

@@ -1,3 +1,7 @@
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <wx/app.h>
 #include <wx/bmpbuttn.h>
 #include <wx/dirdlg.h>
@@ -8,8 +12,11 @@
 
 #include "app/Settings.h"
 #include "app/TintraCMS.h"
+#include "framework/executable_name.h"
+#include "framework/settings_file.h"
 #include "support/gui_fixture.h"
 #include "support/main_window.h"
+#include "tools/dispcal.h"
 
 namespace {
 
@@ -221,4 +228,83 @@ TEST_F(MainWindowTest, SettingsDialogKeepsTheFolderOnCloseBoxOrEmptiedPath)
     AppSettings stored(workingFolder);
     stored.Load();
     EXPECT_EQ(stored.BinFolder(), binFolder);
+}
+
+TEST_F(MainWindowTest, BackingOutOfSettingsKeepsTheBinFolderWhateverWasTyped)
+{
+    // The dialog's only button is "OK"; backing out must not press it.
+    struct Case {
+        const char* what;
+        std::function<void(Settings&)> backOut;
+    };
+    const Case cases[] = {
+        {"Escape", [](Settings& dialog) { PressEscape(dialog); }},
+        {"the close box", [](Settings& dialog) { dialog.Close(); }},
+    };
+    for (const Case& c : cases) {
+        Window frame = OpenWithBinFolder(binFolder);
+        RealModal modal;
+        WhenModal<Settings>([&](Settings& dialog) {
+            dialog.Picker()->GetTextCtrl()->SetValue(folder.Path());
+            c.backOut(dialog);
+        });
+        frame->ProcessCommand(ID_SETTINGS);
+        EXPECT_EQ(frame->BinFolder(), binFolder) << c.what;
+        AppSettings stored(workingFolder);
+        stored.Load();
+        EXPECT_EQ(stored.BinFolder(), binFolder) << c.what;
+    }
+}
+
+TEST_F(MainWindowTest, SettingsDialogTakesATypedFolderOnlyWhenItExists)
+{
+    struct Case {
+        const char* what;
+        wxString typed;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"an existing folder", folder.Path(), true},
+        {"a folder that does not exist", "/nonexistent/bin", false},
+        {"an existing file", TOOLSIM_BIN_DIR "/dispcal", false},
+    };
+    for (const Case& c : cases) {
+        Window frame = OpenWithBinFolder(binFolder);
+        const std::string stored = folder.ReadFile("tintracms.cfg");
+        RealModal modal;
+        WhenModal<Settings>([&](Settings& dialog) {
+            dialog.Picker()->GetTextCtrl()->SetValue(c.typed);
+            Click(dialog.FindWindow(wxID_OK));
+        });
+        frame->ProcessCommand(ID_SETTINGS);
+        EXPECT_EQ(frame->BinFolder(), c.taken ? c.typed : binFolder) << c.what;
+        AppSettings again(workingFolder);
+        again.Load();
+        EXPECT_EQ(again.BinFolder(), frame->BinFolder()) << c.what;
+    }
+}
+
+TEST_F(MainWindowTest, ABinFolderNamedInBytesThatAreNotUtf8IsFoundAndWrittenBackUnchanged)
+{
+    // Latin-1 "Ö", as a folder made under another code page holds it.
+    const std::string bin = folder.Path().utf8_string() + "/\xD6l-bin";
+    ASSERT_EQ(mkdir(bin.c_str(), 0755), 0);
+    ASSERT_EQ(symlink(TOOLSIM_BIN_DIR "/dispcal", (bin + "/dispcal").c_str()), 0);
+    SettingsRecord record(AppSettings::kRecordSize);
+    record.Set(AppSettings::kBinFolder, bin);
+    ASSERT_TRUE(SaveRecordFile(folder.File("tintracms.cfg"), record));
+
+    Window frame = Open();
+    RealModal modal;
+    WhenModal<Settings>([](Settings& dialog) { PressEscape(dialog); });
+    frame->ProcessCommand(ID_SETTINGS);
+    EXPECT_EQ(folder.ReadFile("tintracms.cfg").substr(4, bin.size() + 1), bin + '\0')
+        << "the same bytes are written back";
+
+    EXPECT_TRUE(wxDirExists(frame->BinFolder())) << "names the folder on disk";
+    ASSERT_TRUE(ExecutablePath(frame->BinFolder(), "dispcal").FileExists()) << "the program is found";
+    WhenModal<dispcal>([](dispcal& dialog) { Click(dialog.NextButton()); });
+    frame->DispatchSingleTool(10012);
+    EXPECT_TRUE(folder.Has("toolsim.log")) << "the program runs";
+    EXPECT_NE(folder.ReadFile("dispcal.txt").find(bin + "/dispcal"), std::string::npos) << "run log names its bytes";
 }

@@ -13,6 +13,7 @@
 #include <wx/testing.h>
 
 #include "app/single_tool.h"
+#include "framework/save_path.h"
 #include "framework/settings_file.h"
 #include "support/expect_save_dialog.h"
 #include "support/gui_fixture.h"
@@ -371,6 +372,76 @@ TEST_F(ProfileTest, NamingStepLeavesTheProfileWhenItCannotMoveIt)
     }
     wxArrayString left;
     EXPECT_EQ(wxDir::GetAllFiles(out.Path(), &left), 0u) << "no copy left behind";
+}
+
+namespace {
+
+// The question about replacing a file, answered.
+class ExpectReplaceQuestion : public wxExpectModalBase<wxMessageDialog, ExpectReplaceQuestion> {
+public:
+    ExpectReplaceQuestion(const wxString& name, int answer) : m_name(name), m_answer(answer) {}
+
+protected:
+    int OnInvoked(wxMessageDialog* dialog) const override
+    {
+        EXPECT_TRUE(dialog->GetMessage().StartsWith(m_name + " already exists")) << dialog->GetMessage();
+        return m_answer;
+    }
+
+private:
+    wxString m_name;
+    int m_answer;
+};
+
+}  // namespace
+
+TEST_F(ProfileTest, ANameConfirmedWithoutExtensionGetsIcmAndTheReplaceQuestionConcernsThatName)
+{
+    struct Case {
+        const char* what;
+        bool finalThere;  // mydisplay.icm exists already
+        int answer;       // to the question about it
+        bool moved;
+    };
+    const Case cases[] = {
+        {"new name", false, 0, true},
+        {"existing final name replaced on Yes", true, wxID_YES, true},
+        {"existing final name kept on No; the dialog is cancelled then", true, wxID_NO, false},
+    };
+    for (const Case& c : cases) {
+        TempFolder out;
+        out.WriteFile("mydisplay", "a file named as typed, not to be asked about");
+        if (c.finalThere)
+            out.WriteFile("mydisplay.icm", "old profile");
+        wxSetEnv("TOOLSIM_PROFILE_EXT", "icm");
+        auto dialog = Open(profile::kMenu);
+        const wxString typed = out.File("mydisplay");
+        if (!c.finalThere) {
+            wxTEST_DIALOG(dialog->Perform(kNextCode), ExpectSave(typed));
+        } else if (c.answer == wxID_YES) {
+            wxTEST_DIALOG(dialog->Perform(kNextCode), ExpectSave(typed),
+                          ExpectReplaceQuestion("mydisplay.icm", wxID_YES));
+        } else {
+            wxTEST_DIALOG(dialog->Perform(kNextCode), ExpectSave(typed),
+                          ExpectReplaceQuestion("mydisplay.icm", wxID_NO),
+                          ExpectSave(out.File("mydisplay.icm"), wxID_CANCEL));
+        }
+        EXPECT_EQ(out.ReadFile("mydisplay"), "a file named as typed, not to be asked about") << c.what;
+        ASSERT_TRUE(out.Has("mydisplay.icm")) << c.what;
+        EXPECT_EQ(out.ReadFile("mydisplay.icm") != "old profile", c.moved) << c.what;
+        EXPECT_EQ(folder.Has("tintraprofile.icm"), !c.moved) << c.what;
+        wxRemoveFile(folder.File("tintraprofile.icm"));
+    }
+}
+
+TEST(SavePath, TheFiltersFirstExtensionCompletesANameAndAFilterWithoutOneAddsNothing)
+{
+    const wxString icc = "ICC files (*.icm,*.icc)|*.icm;*.icc|All files (*)|*";
+    EXPECT_EQ(FilterExtension(icc, 0), "icm");
+    EXPECT_EQ(FilterExtension(icc, 1), "");
+    EXPECT_EQ(FilterExtension(icc, 5), "");
+    EXPECT_EQ(FilterExtension("Text|*.txt", 0), "txt");
+    EXPECT_EQ(FilterExtension("Any|*.*", 0), "");
 }
 
 TEST_F(ProfileTest, AFailedRunAsksForNoName)

@@ -1,7 +1,16 @@
+#include <functional>
+
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#endif
+#include <wx/app.h>
+#include <wx/filedlg.h>
 #include <wx/html/htmlwin.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
 
 #include "framework/settings_file.h"
 #include "support/gui_fixture.h"
@@ -183,3 +192,206 @@ TEST_F(ToolDialogTest, ManualComesFromTheDocFolderBesideTheBinFolder)
     EXPECT_TRUE(rootDialog->DocPane()->GetHtmlWindow()->GetOpenedPage().empty());
     EXPECT_TRUE(TakeLoggedMessages().empty()) << "a missing manual says nothing";
 }
+
+namespace {
+
+// The grid's word on a text it refuses.
+class ExpectRefusal : public wxExpectModalBase<wxMessageDialog, ExpectRefusal> {
+public:
+    explicit ExpectRefusal(const wxString& says) : m_says(says) {}
+
+protected:
+    int OnInvoked(wxMessageDialog* dialog) const override
+    {
+        EXPECT_TRUE(dialog->GetMessage().Contains(m_says)) << dialog->GetMessage();
+        return wxID_OK;
+    }
+
+private:
+    wxString m_says;
+};
+
+// Answers the file dialog of a file row with an existing file.
+class ExpectFileChosen : public wxExpectModalBase<wxFileDialog, ExpectFileChosen> {
+public:
+    explicit ExpectFileChosen(const wxString& path) : m_path(path) {}
+
+protected:
+    int OnInvoked(wxFileDialog* dialog) const override
+    {
+        dialog->SetPath(m_path);
+        // The GTK chooser takes the path once its loop has turned.
+        for (int i = 0; i < 2000 && dialog->GetPath() != m_path; ++i) {
+            wxTheApp->Yield(true);
+            wxMilliSleep(5);
+        }
+        EXPECT_EQ(dialog->GetPath(), m_path);
+        return wxID_OK;
+    }
+
+private:
+    wxString m_path;
+};
+
+}  // namespace
+
+TEST_F(ToolDialogTest, TheGridRefusesATextItsFieldCannotHoldAndSaysWhy)
+{
+    struct Case {
+        const char* what;
+        const char* label;
+        wxString typed;
+        const char* says;  // nullptr: taken
+    };
+    wxString umlauts;
+    for (int i = 0; i < 32; ++i)
+        umlauts += wxString::FromUTF8("\xC3\xA4");
+    const Case cases[] = {
+        {"text that fills its field", "Extra", wxString(63, 'x'), nullptr},
+        {"text one byte too long", "Extra", wxString(64, 'x'), "holds at most 63 bytes; this text takes 64"},
+        {"32 characters in 64 bytes", "Extra", umlauts, "holds at most 63 bytes; this text takes 64"},
+        {"file name typed too long", "Output File", "twelve-bytes", "holds at most 11 bytes"},
+        {"file name that fits", "Output File", "eleven-byte", nullptr},
+    };
+    for (const Case& c : cases) {
+        auto dialog = Open();
+        wxPGProperty* row = dialog->Binding().PropertyFor(c.label);
+        const wxString before = row->GetValueAsString();
+        bool changed = false;
+        if (c.says) {
+            wxTEST_DIALOG(changed = dialog->Grid()->ChangePropertyValue(row, c.typed), ExpectRefusal(c.says));
+        } else {
+            changed = dialog->Grid()->ChangePropertyValue(row, c.typed);
+        }
+        EXPECT_EQ(changed, !c.says) << c.what;
+        EXPECT_EQ(row->GetValueAsString(), c.says ? before : c.typed) << c.what;
+    }
+}
+
+TEST_F(ToolDialogTest, AFileChosenWithAPathTooLongForItsFieldIsRefused)
+{
+    // The working folder's own path is already longer than the 11 bytes
+    // that "Output File" holds.
+    folder.WriteFile("chosen.cal", "x");
+    auto dialog = Open();
+    dialog->Show();
+    Settle();
+    wxPGProperty* row = dialog->Binding().PropertyFor("Output File");
+    dialog->Grid()->SelectProperty(row, true);
+    wxWindow* browse = dialog->Grid()->GetEditorControlSecondary();
+    ASSERT_TRUE(browse);
+    {
+        wxTEST_DIALOG(Click(browse), ExpectFileChosen(folder.File("chosen.cal")),
+                      ExpectRefusal("holds at most 11 bytes"));
+    }
+    EXPECT_EQ(row->GetValueAsString(), "out");
+}
+
+#ifdef __WXGTK__
+namespace {
+
+// The platform's double-click time, set for one test.
+class DoubleClickTime {
+public:
+    explicit DoubleClickTime(int milliseconds)
+    {
+        g_object_get(gtk_settings_get_default(), "gtk-double-click-time", &m_saved, nullptr);
+        g_object_set(gtk_settings_get_default(), "gtk-double-click-time", milliseconds, nullptr);
+    }
+    ~DoubleClickTime() { g_object_set(gtk_settings_get_default(), "gtk-double-click-time", m_saved, nullptr); }
+
+private:
+    int m_saved = 400;
+};
+
+// Waits, turning the event loop, until the condition holds or the time
+// (in turns of 5 ms) has passed.
+bool WaitFor(const std::function<bool()>& condition, int turns = 1000)
+{
+    for (int i = 0; i < turns && !condition(); ++i) {
+        wxTheApp->Yield(true);
+        wxMilliSleep(5);
+    }
+    return condition();
+}
+
+// A real mouse click on the button, as the window system delivers it; returns
+// once the button has seen the release. Other tests' windows share the
+// display and may cover the button for a moment: then the window is raised
+// and the click made again.
+void ClickWithTheMouse(wxWindow* button)
+{
+    bool released = false;
+    const auto noteRelease = [&released](wxMouseEvent& event) {
+        released = true;
+        event.Skip();
+    };
+    button->Bind(wxEVT_LEFT_UP, noteRelease);
+    wxUIActionSimulator mouse;
+    for (int attempt = 0; attempt < 5 && !released; ++attempt) {
+        wxGetTopLevelParent(button)->Raise();
+        Settle();
+        mouse.MouseMove(button->GetScreenRect().GetPosition() + button->GetSize() / 2);
+        Settle();
+        mouse.MouseClick();
+        WaitFor([&released] { return released; }, 400);
+    }
+    EXPECT_TRUE(released) << "the click reached the button";
+    Settle();
+    button->Unbind(wxEVT_LEFT_UP, noteRelease);
+}
+
+}  // namespace
+
+TEST_F(ToolDialogTest, AMouseClickWithinTheDoubleClickTimeOfShowingDoesNothingButKeysActAtOnce)
+{
+    struct Case {
+        const char* what;
+        int doubleClickMilliseconds;
+        std::function<void(TestTool&)> act;
+        bool acts;
+    };
+    const Case cases[] = {
+        {"mouse click on Skip at once", 60000, [](TestTool& d) { ClickWithTheMouse(d.SkipButton()); }, false},
+        {"mouse click on Cancel at once", 60000, [](TestTool& d) { ClickWithTheMouse(d.CancelButton()); }, false},
+        {"mouse click on Skip after the double-click time", 1,
+         [](TestTool& d) {
+             wxMilliSleep(20);
+             ClickWithTheMouse(d.SkipButton());
+         },
+         true},
+        {"space on Skip at once", 60000,
+         [](TestTool& d) {
+             // The display's keyboard focus is shared with other tests'
+             // windows: it is taken back before each try.
+             wxUIActionSimulator keys;
+             for (int attempt = 0; attempt < 5 && d.IsModal(); ++attempt) {
+                 d.Raise();
+                 d.SkipButton()->SetFocus();
+                 Settle();
+                 keys.Char(WXK_SPACE);
+                 WaitFor([&d] { return !d.IsModal(); }, 400);
+             }
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        DoubleClickTime doubleClick(c.doubleClickMilliseconds);
+        auto dialog = Open(0, 1);
+        int code = 0;
+        {
+            RealModal modal;
+            WhenShown(*dialog, [&] {
+                Settle();
+                c.act(*dialog);
+                if (c.acts)
+                    WaitFor([&] { return !dialog->IsModal(); });
+                if (dialog->IsModal())
+                    dialog->EndModal(wxID_NONE);
+            });
+            code = dialog->ShowModal();
+        }
+        EXPECT_EQ(code != wxID_NONE, c.acts) << c.what << " (ended with " << code << ")";
+    }
+}
+#endif

@@ -1,9 +1,12 @@
 #include <fstream>
 
+#include <wx/dir.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
 
+#include "framework/program_runner.h"
 #include "support/gui_fixture.h"
 #include "support/test_tool.h"
 #include "workflows/chain.h"
@@ -167,4 +170,90 @@ TEST_F(ToolRunTest, AProgramThatCannotStartIsReportedAndGivesMinusOne)
     ASSERT_FALSE(messages.empty());
     EXPECT_TRUE(messages.back().StartsWith("Execution of command '" + bin + "/dispcal -v")) << messages.back();
     EXPECT_TRUE(folder.Has("testtool.txt")) << "the run log is written before the start";
+}
+
+namespace {
+
+// Holds messages back until flushed, as the toolkit's log window does, so a
+// test can see which ones the user had been shown at a given moment.
+class HeldBackLog : public wxLog {
+public:
+    HeldBackLog() : m_previous(wxLog::SetActiveTarget(this)) {}
+    ~HeldBackLog() override { wxLog::SetActiveTarget(m_previous); }
+
+    void Flush() override
+    {
+        shown.insert(shown.end(), m_held.begin(), m_held.end());
+        m_held.clear();
+        wxLog::Flush();
+    }
+
+    std::vector<wxString> shown;
+
+protected:
+    void DoLogRecord(wxLogLevel, const wxString& message, const wxLogRecordInfo&) override
+    {
+        m_held.push_back(message);
+    }
+
+private:
+    std::vector<wxString> m_held;
+    wxLog* m_previous;
+};
+
+// Runs nothing; notes what the user had been shown when the program started.
+class NotingRunner : public ProgramRunner {
+public:
+    explicit NotingRunner(const HeldBackLog& log) : m_log(log) {}
+    int Run(wxWindow*, const Command&, const wxString&) override
+    {
+        ran = true;
+        shownBeforeTheRun = m_log.shown;
+        return 0;
+    }
+
+    bool ran = false;
+    std::vector<wxString> shownBeforeTheRun;
+
+private:
+    const HeldBackLog& m_log;
+};
+
+}  // namespace
+
+TEST_F(ToolRunTest, AFileThatCannotBeWrittenIsToldOnceBeforeTheProgramRunsAndLeavesNothingBehind)
+{
+    struct Case {
+        const char* what;
+        const char* inTheWay;  // a folder where the file should go
+        const char* says;
+    };
+    const Case cases[] = {
+        {"settings file", "testtool.cfg", "The previous settings are kept."},
+        {"run log", "testtool.txt", "The program runs all the same."},
+    };
+    for (const Case& c : cases) {
+        TempFolder caseFolder;
+        workingFolder = caseFolder.Path();
+        wxFileName::Mkdir(caseFolder.File(c.inTheWay));
+        auto dialog = Open();
+
+        HeldBackLog log;
+        NotingRunner runner(log);
+        ProgramRunner* previous = ReplaceProgramRunner(&runner);
+        dialog->Perform(kNextCode);
+        ReplaceProgramRunner(previous);
+
+        EXPECT_TRUE(runner.ran) << c.what << ": the program runs all the same";
+        ASSERT_EQ(runner.shownBeforeTheRun.size(), 1u) << c.what << ": told once, before the program runs";
+        const wxString& message = runner.shownBeforeTheRun.front();
+        EXPECT_TRUE(message.Contains(caseFolder.File(c.inTheWay))) << c.what << ": " << message;
+        EXPECT_TRUE(message.Contains("Is a directory")) << c.what << ": " << message;
+        EXPECT_TRUE(message.Contains(c.says)) << c.what << ": " << message;
+
+        wxArrayString after;
+        wxDir::GetAllFiles(caseFolder.Path(), &after, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN);
+        for (const wxString& file : after)
+            EXPECT_FALSE(file.EndsWith(".tmp")) << c.what << ": left behind: " << file;
+    }
 }

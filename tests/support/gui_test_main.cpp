@@ -9,6 +9,7 @@
 #include <wx/init.h>
 #include <wx/utils.h>
 
+#include "app/app_start.h"
 #include "support/gui_test_support.h"
 
 namespace {
@@ -54,6 +55,8 @@ int main(int argc, char** argv)
         return 1;
     }
     wxTheApp->CallOnInit();
+    // The application's own set-up, as its start-up does it.
+    SetUpApplication(*wxTheApp);
     InstallTestGuards();
     const int result = RUN_ALL_TESTS();
     RemoveTestGuards();

@@ -3,6 +3,9 @@
 #include <memory>
 
 #include <gtest/gtest.h>
+#ifdef __WXGTK__
+#include <glib.h>
+#endif
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/log.h>
@@ -38,7 +41,7 @@ protected:
 };
 
 UnexpectedDialogGuard* g_guard = nullptr;
-CapturingLog* g_log = nullptr;
+CapturingLog* g_capturedLog = nullptr;
 
 void EndAllModalDialogs()
 {
@@ -64,6 +67,34 @@ void AssertAsFailure(const wxString& file, int line, const wxString& func, const
                   << cond.utf8_string() << " " << msg.utf8_string();
 }
 
+#ifdef __WXGTK__
+// A critical or warning of GLib, GTK or a library below them is a fault of
+// ours as surely as a toolkit assert.
+void FailOnToolkitWarning(const gchar* domain, GLogLevelFlags level, const gchar* message, gpointer)
+{
+    ADD_FAILURE() << "toolkit " << ((level & G_LOG_LEVEL_CRITICAL) ? "critical" : "warning") << " ("
+                  << (domain ? domain : "") << "): " << message;
+}
+
+void FailOnToolkitWarnings()
+{
+    const auto levels =
+        GLogLevelFlags(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING | G_LOG_FLAG_FATAL | G_LOG_FLAG_RECURSION);
+    for (const char* domain :
+         {"GLib", "GLib-GObject", "GLib-GIO", "GModule", "Gtk", "Gdk", "GdkPixbuf", "Pango", "Atk", "VTE"})
+        g_log_set_handler(domain, levels, FailOnToolkitWarning, nullptr);
+    // Every other domain, the unnamed one included.
+    g_log_set_default_handler(
+        [](const gchar* domain, GLogLevelFlags level, const gchar* message, gpointer data) {
+            if (level & (G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING))
+                FailOnToolkitWarning(domain, level, message, data);
+            else
+                g_log_default_handler(domain, level, message, data);
+        },
+        nullptr);
+}
+#endif
+
 }  // namespace
 
 RealModal::RealModal(int watchdogSeconds)
@@ -82,10 +113,13 @@ RealModal::~RealModal()
 void InstallTestGuards()
 {
     wxSetAssertHandler(AssertAsFailure);
+#ifdef __WXGTK__
+    FailOnToolkitWarnings();
+#endif
     g_guard = new UnexpectedDialogGuard;
     g_guard->Register();
-    g_log = new CapturingLog;
-    delete wxLog::SetActiveTarget(g_log);
+    g_capturedLog = new CapturingLog;
+    delete wxLog::SetActiveTarget(g_capturedLog);
 }
 
 void RemoveTestGuards()
@@ -97,15 +131,15 @@ void RemoveTestGuards()
         g_guard = nullptr;
     }
     delete wxLog::SetActiveTarget(nullptr);
-    g_log = nullptr;
+    g_capturedLog = nullptr;
 }
 
 std::vector<wxString> TakeLoggedMessages()
 {
     wxLog::FlushActive();
     std::vector<wxString> taken;
-    if (g_log)
-        taken.swap(g_log->messages);
+    if (g_capturedLog)
+        taken.swap(g_capturedLog->messages);
     return taken;
 }
 

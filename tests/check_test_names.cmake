@@ -1,0 +1,26 @@
+# Lists every test CTest knows in the build and fails on a name that does not
+# say what it checks: a parameterised case known only by its index, or one
+# whose name carries a dump of its parameter.
+execute_process(COMMAND ${CTEST} -N WORKING_DIRECTORY ${BUILD_DIR}
+                OUTPUT_VARIABLE listing RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "ctest -N failed:\n${listing}")
+endif()
+string(REPLACE "\n" ";" lines "${listing}")
+set(bad "")
+set(count 0)
+foreach(line IN LISTS lines)
+  if(line MATCHES "^ *Test +#[0-9]+: (.*)$")
+    set(name "${CMAKE_MATCH_1}")
+    math(EXPR count "${count} + 1")
+    if(name MATCHES "GetParam|-byte object|/[0-9]+$|[ #<>]")
+      string(APPEND bad "  ${name}\n")
+    endif()
+  endif()
+endforeach()
+if(count EQUAL 0)
+  message(FATAL_ERROR "ctest -N listed no tests:\n${listing}")
+endif()
+if(NOT bad STREQUAL "")
+  message(FATAL_ERROR "Test names that do not say what they check:\n${bad}")
+endif()
