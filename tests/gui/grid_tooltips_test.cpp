@@ -36,7 +36,8 @@ TEST_F(GridToolTipsTest, CutLabelsAndValuesShowWholeAndOthersShowNothing)
     ASSERT_GT(grid.GetTextExtent("White Daylight locus target in temp K (-t)").x, 200);
     wxPGProperty* daylight = dialog.Binding().PropertyFor("White Daylight locus target in temp K (-t)");
     ASSERT_TRUE(daylight);
-    grid.ChangePropertyValue(daylight, wxString(120, '7'));
+    // The longest text its 64-byte field takes, still wider than the column.
+    grid.ChangePropertyValue(daylight, wxString(63, '7'));
     wxPGProperty* verbose = dialog.Binding().PropertyFor("Verbose (-v)");
     ASSERT_TRUE(verbose);
 
@@ -49,7 +50,7 @@ TEST_F(GridToolTipsTest, CutLabelsAndValuesShowWholeAndOthersShowNothing)
     const Case cases[] = {
         {"cut label", daylight, false, "White Daylight locus target in temp K (-t)"},
         {"label that fits, right after a cut one", verbose, false, ""},
-        {"cut value", daylight, true, wxString(120, '7')},
+        {"cut value", daylight, true, wxString(63, '7')},
         {"check box", verbose, true, ""},
         {"cut label again", daylight, false, "White Daylight locus target in temp K (-t)"},
     };
