@@ -43,15 +43,32 @@ const SingleTool kSingleTools[] = {
 
 bool ShowSingleTool(int menuId, wxWindow* parent, const wxString& workingFolder, const wxString& binFolder)
 {
+    std::unique_ptr<tintrabase> dialog = BuildSingleTool(menuId, parent, &workingFolder, &binFolder);
+    if (!dialog)
+        return false;
+    dialog->CentreOnParent(wxBOTH);
+    dialog->ShowModal();
+    return true;
+}
+
+std::vector<int> SingleToolMenuIds()
+{
+    std::vector<int> ids;
+    for (const SingleTool& tool : kSingleTools)
+        ids.push_back(tool.menuId);
+    return ids;
+}
+
+std::unique_ptr<tintrabase> BuildSingleTool(int menuId, wxWindow* parent, const wxString* workingFolder,
+                                            const wxString* binFolder)
+{
     for (const SingleTool& tool : kSingleTools) {
         if (tool.menuId != menuId)
             continue;
-        std::unique_ptr<tintrabase> dialog = tool.make(parent, &workingFolder, &binFolder);
+        std::unique_ptr<tintrabase> dialog = tool.make(parent, workingFolder, binFolder);
         if (tool.loadDocHere)
             dialog->LoadDoc();
-        dialog->CentreOnParent(wxBOTH);
-        dialog->ShowModal();
-        return true;
+        return dialog;
     }
-    return false;
+    return nullptr;
 }

@@ -17,6 +17,9 @@ public:
     // The property that shows a row or category, found by its label.
     wxPGProperty* PropertyFor(const std::string& label) const;
 
+    // The rows as they were built, in order.
+    GridLayout Layout() const;
+
 private:
     struct BoundRow {
         GridItem item;
