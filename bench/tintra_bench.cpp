@@ -9,7 +9,8 @@
 //   tool run   from the affirmative button to the dialog's end with a
 //              program that exits at once, against a bare spawn-and-wait;
 //   waiting    the program's own CPU time while a program runs for 2 s.
-// Run under a display: xvfb-run -a build/bench/tintra_bench [runs]
+// Run under a display: xvfb-run -a build/bench/tintra_bench [runs [group...]]
+// where a group (startup, dialogs, toolrun, waiting) measures only that.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -181,13 +182,12 @@ void Dialogs(int runs)
         std::unique_ptr<tintrabase> first = BuildSingleTool(menuId, nullptr, &folder.Path(), &bin);
         const wxString title = first->GetTitle();
         GridLayout layout;
-        SettingsRecord record(0);
+        SettingsRecord record(4);
         if (const auto* tool = dynamic_cast<const ToolDialog*>(first.get())) {
             layout = tool->Binding().Layout();
             record = tool->Record();
         } else if (first->Grid()) {
             // A dialog of its own making: as many plain rows as its grid has.
-            record = SettingsRecord(4);
             for (wxPropertyGridIterator it = first->Grid()->GetIterator(wxPG_ITERATE_ALL); !it.AtEnd(); ++it)
                 layout.push_back(Integer(Fmt("row %.0f", double(layout.size())), IntField{0}));
         }
@@ -277,14 +277,29 @@ int main(int argc, char** argv)
         return 1;
     }
     wxTheApp->CallOnInit();
-    StartUp(runs);
-    Dialogs(runs);
+    const auto wanted = [&](const char* group) {
+        if (argc <= 2)
+            return true;
+        for (int i = 2; i < argc; ++i)
+            if (std::string(argv[i]) == group)
+                return true;
+        return false;
+    };
+    const bool console = dynamic_cast<SynchronousRunner*>(&PlatformProgramRunner()) == nullptr;
     SynchronousRunner synchronous;
-    ToolRun(runs, synchronous, "synchronous", 5);
-    Waiting(synchronous, "synchronous", 1.0);
-    if (dynamic_cast<SynchronousRunner*>(&PlatformProgramRunner()) == nullptr) {
-        ToolRun(runs, PlatformProgramRunner(), "console", 50);
-        Waiting(PlatformProgramRunner(), "console", 1.0);
+    if (wanted("startup"))
+        StartUp(runs);
+    if (wanted("dialogs"))
+        Dialogs(runs);
+    if (wanted("toolrun")) {
+        ToolRun(runs, synchronous, "synchronous", 5);
+        if (console)
+            ToolRun(runs, PlatformProgramRunner(), "console", 50);
+    }
+    if (wanted("waiting")) {
+        Waiting(synchronous, "synchronous", 1.0);
+        if (console)
+            Waiting(PlatformProgramRunner(), "console", 1.0);
     }
     PrintTable(runs);
     wxEntryCleanup();
