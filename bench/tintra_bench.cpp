@@ -245,8 +245,11 @@ void Waiting(ProgramRunner& runner, const std::string& name, double goalPercent)
     Folder folder;
     const wxString bin = TOOLSIM_BIN_DIR;
     ProgramRunner* previous = ReplaceProgramRunner(&runner);
-    wxSetEnv("TOOLSIM_SLEEP_MS", "2000");
     dispcal dialog(nullptr, &folder.Path(), &bin, 1, 0);
+    // A first short run loads what the runner loads once per process (the
+    // terminal library), which is start-up cost, not waiting.
+    dialog.Perform(kNextCode);
+    wxSetEnv("TOOLSIM_SLEEP_MS", "2000");
     const std::clock_t cpuBefore = std::clock();
     const double wall = MillisecondsOf([&] { dialog.Perform(kNextCode); });
     const double cpu = 1000.0 * double(std::clock() - cpuBefore) / CLOCKS_PER_SEC;
