@@ -164,7 +164,8 @@ void BareGridDialog(const GridLayout& layout, const SettingsRecord& record)
 {
     wxDialog dialog(nullptr, wxID_ANY, "bare", wxDefaultPosition, wxDefaultSize,
                     wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER);
-    auto* grid = new wxPropertyGrid(&dialog, wxID_ANY, wxDefaultPosition, wxSize(400, 500));
+    auto* grid = new wxPropertyGrid(&dialog, wxID_ANY);
+    grid->SetMinSize(wxSize(500, 500));  // as the tool dialogs' grid
     GridBinding binding;
     binding.Build(*grid, layout, record);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
