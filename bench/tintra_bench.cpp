@@ -1,26 +1,37 @@
-// Prints the figures the program is held to, as medians over repeated runs,
-// each beside its baseline:
+// Prints the figures the program is held to, as one table of medians over
+// repeated runs, each beside its baseline (measured alternately in the same
+// run, so that the machine's load falls on both alike):
 //   start-up   the whole program process to its first idle event, against a
-//              bare frame of the same toolkit (run alternately);
+//              bare frame of the same toolkit;
+//   dialogs    every dialog of the "Tintra" menu built, shown to its first
+//              idle event and destroyed, against a bare property-grid dialog
+//              with the same rows built by the same grid engine;
 //   tool run   from the affirmative button to the dialog's end with a
 //              program that exits at once, against a bare spawn-and-wait;
 //   waiting    the program's own CPU time while a program runs for 2 s.
-// Run under a display: xvfb-run -a build/bench/tintra_bench [runs]
+// Run under a display: xvfb-run -a build/bench/tintra_bench [runs [group...]]
+// where a group (startup, dialogs, toolrun, waiting) measures only that.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <wx/app.h>
+#include <wx/dialog.h>
 #include <wx/filename.h>
 #include <wx/init.h>
+#include <wx/propgrid/propgrid.h>
+#include <wx/sizer.h>
 #include <wx/utils.h>
 
 #include "app/app_settings.h"
+#include "app/single_tool.h"
 #include "framework/program_runner.h"
+#include "framework/tool_dialog.h"
 #include "tools/dispcal.h"
 #include "workflows/chain.h"
 
@@ -40,6 +51,59 @@ double MillisecondsOf(const std::function<void()>& work)
     const auto start = Clock::now();
     work();
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// One line of the table.
+struct Figure {
+    std::string name;
+    std::string measured;
+    std::string baseline;
+    std::string comparison;  // a ratio or a difference
+    std::string goal;
+    bool met;
+};
+
+std::vector<Figure> g_figures;
+
+std::string Fmt(const char* format, double value)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, format, value);
+    return buffer;
+}
+
+void AddRatio(const std::string& name, double measured, double baseline, double goal)
+{
+    const double ratio = measured / baseline;
+    g_figures.push_back({name, Fmt("%.1f ms", measured), Fmt("%.1f ms", baseline), Fmt("ratio %.2f", ratio),
+                         Fmt("ratio <= %.2f", goal), ratio <= goal});
+}
+
+void PrintTable(int runs)
+{
+    const char* const headings[] = {"figure", "measured", "baseline", "ratio or difference", "goal", "met"};
+    std::size_t widths[6];
+    for (int c = 0; c < 6; ++c)
+        widths[c] = std::string(headings[c]).size();
+    const auto cells = [](const Figure& f) {
+        return std::vector<std::string>{f.name, f.measured, f.baseline, f.comparison, f.goal, f.met ? "yes" : "NO"};
+    };
+    for (const Figure& f : g_figures) {
+        const std::vector<std::string> row = cells(f);
+        for (int c = 0; c < 6; ++c)
+            widths[c] = std::max(widths[c], row[c].size());
+    }
+    const auto print = [&](const std::vector<std::string>& row) {
+        for (int c = 0; c < 6; ++c)
+            std::printf(c == 0 ? "%-*s" : "  %-*s", int(widths[c]), row[c].c_str());
+        std::printf("\n");
+    };
+    std::printf("medians over %d runs each\n", runs);
+    print({headings, headings + 6});
+    print({std::string(widths[0], '-'), std::string(widths[1], '-'), std::string(widths[2], '-'),
+           std::string(widths[3], '-'), std::string(widths[4], '-'), std::string(widths[5], '-')});
+    for (const Figure& f : g_figures)
+        print(cells(f));
 }
 
 int SpawnAndWait(const std::vector<std::string>& arguments, const wxString& folder)
@@ -80,9 +144,62 @@ void StartUp(int runs)
         program.push_back(MillisecondsOf([&] { SpawnAndWait({STARTUP_TINTRACMS}, folder.Path()); }));
         bare.push_back(MillisecondsOf([&] { SpawnAndWait({STARTUP_BARE}, folder.Path()); }));
     }
-    const double ratio = Median(program) / Median(bare);
-    std::printf("start-up      program %7.1f ms   bare frame %7.1f ms   ratio %.3f (goal <= 1.10)\n", Median(program),
-                Median(bare), ratio);
+    AddRatio("start-up to first idle (vs bare frame)", Median(program), Median(bare), 1.10);
+}
+
+// Shows the dialog modally until its first idle event.
+void ShowToFirstIdle(wxDialog& dialog)
+{
+    dialog.Bind(wxEVT_IDLE, [&dialog](wxIdleEvent&) {
+        if (dialog.IsModal())
+            dialog.EndModal(wxID_CANCEL);
+    });
+    dialog.CentreOnParent(wxBOTH);
+    dialog.ShowModal();
+}
+
+// A dialog holding nothing but a property grid with the given rows, built by
+// the same grid engine as the tool dialogs.
+void BareGridDialog(const GridLayout& layout, const SettingsRecord& record)
+{
+    wxDialog dialog(nullptr, wxID_ANY, "bare", wxDefaultPosition, wxDefaultSize,
+                    wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER);
+    auto* grid = new wxPropertyGrid(&dialog, wxID_ANY);
+    grid->SetMinSize(wxSize(500, 500));  // as the tool dialogs' grid
+    GridBinding binding;
+    binding.Build(*grid, layout, record);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(grid, 1, wxEXPAND);
+    dialog.SetSizerAndFit(sizer);
+    ShowToFirstIdle(dialog);
+}
+
+void Dialogs(int runs)
+{
+    Folder folder;
+    const wxString bin = TOOLSIM_BIN_DIR;
+    for (int menuId : SingleToolMenuIds()) {
+        // The rows and record the bare dialog copies, from a first opening.
+        std::unique_ptr<wxDialog> first = MakeSingleTool(menuId, nullptr, folder.Path(), bin);
+        const auto* tool = dynamic_cast<const ToolDialog*>(first.get());
+        if (!tool)
+            continue;  // the Logo/X-Rite window has no grid to set a bare one against
+        const wxString title = first->GetTitle();
+        const GridLayout layout = tool->Binding().Layout();
+        const SettingsRecord record = tool->Record();
+        first.reset();
+
+        std::vector<double> toolTimes, bareTimes;
+        for (int i = 0; i < runs; ++i) {
+            toolTimes.push_back(MillisecondsOf([&] {
+                std::unique_ptr<wxDialog> dialog = MakeSingleTool(menuId, nullptr, folder.Path(), bin);
+                ShowToFirstIdle(*dialog);
+            }));
+            bareTimes.push_back(MillisecondsOf([&] { BareGridDialog(layout, record); }));
+        }
+        AddRatio("dialog \"" + title.utf8_string() + "\" (" + std::to_string(layout.size()) + " rows, vs bare grid)",
+                 Median(toolTimes), Median(bareTimes), 1.3);
+    }
 }
 
 // Presses "Ok" in a real modal showing and times it to the dialog's end.
@@ -100,7 +217,7 @@ double TimedOk(const wxString& folder, const wxString& bin)
     return std::chrono::duration<double, std::milli>(Clock::now() - pressed).count();
 }
 
-void ToolRun(int runs, ProgramRunner& runner, const char* name, double goalMs)
+void ToolRun(int runs, ProgramRunner& runner, const std::string& name, double goalMs)
 {
     Folder folder;
     const wxString bin = TOOLSIM_BIN_DIR;
@@ -113,24 +230,31 @@ void ToolRun(int runs, ProgramRunner& runner, const char* name, double goalMs)
         spawn.push_back(MillisecondsOf([&] { SpawnAndWait(bare, folder.Path()); }));
     }
     ReplaceProgramRunner(previous);
-    std::printf("tool run (%s) Ok to end %7.2f ms   bare spawn %7.2f ms   extra %.2f ms (goal <= %.0f ms)\n", name,
-                Median(viaDialog), Median(spawn), Median(viaDialog) - Median(spawn), goalMs);
+    const double extra = Median(viaDialog) - Median(spawn);
+    g_figures.push_back({"tool run, Ok to end (" + name + ", vs bare spawn)", Fmt("%.2f ms", Median(viaDialog)),
+                         Fmt("%.2f ms", Median(spawn)), Fmt("%+.2f ms", extra), Fmt("<= %+.0f ms", goalMs),
+                         extra <= goalMs});
 }
 
-void Waiting(ProgramRunner& runner, const char* name)
+void Waiting(ProgramRunner& runner, const std::string& name, double goalPercent)
 {
     Folder folder;
     const wxString bin = TOOLSIM_BIN_DIR;
     ProgramRunner* previous = ReplaceProgramRunner(&runner);
-    wxSetEnv("TOOLSIM_SLEEP_MS", "2000");
     dispcal dialog(nullptr, &folder.Path(), &bin, 1, 0);
+    // A first short run loads what the runner loads once per process (the
+    // terminal library), which is start-up cost, not waiting.
+    dialog.Perform(kNextCode);
+    wxSetEnv("TOOLSIM_SLEEP_MS", "2000");
     const std::clock_t cpuBefore = std::clock();
     const double wall = MillisecondsOf([&] { dialog.Perform(kNextCode); });
     const double cpu = 1000.0 * double(std::clock() - cpuBefore) / CLOCKS_PER_SEC;
     wxUnsetEnv("TOOLSIM_SLEEP_MS");
     ReplaceProgramRunner(previous);
-    std::printf("waiting (%s)  own CPU %6.1f ms over %6.0f ms   %.2f%% (goal < 2%%)\n", name, cpu, wall,
-                100.0 * cpu / wall);
+    const double percent = 100.0 * cpu / wall;
+    g_figures.push_back({"waiting, own CPU over a 2 s run (" + name + ")", Fmt("%.1f ms CPU", cpu),
+                         Fmt("%.0f ms wall", wall), Fmt("%.2f %%", percent), Fmt("<= %.1f %%", goalPercent),
+                         percent <= goalPercent});
 }
 
 class BenchApp : public wxApp {
@@ -152,16 +276,31 @@ int main(int argc, char** argv)
         return 1;
     }
     wxTheApp->CallOnInit();
-    std::printf("medians over %d runs each\n", runs);
-    StartUp(runs);
+    const auto wanted = [&](const char* group) {
+        if (argc <= 2)
+            return true;
+        for (int i = 2; i < argc; ++i)
+            if (std::string(argv[i]) == group)
+                return true;
+        return false;
+    };
+    const bool console = dynamic_cast<SynchronousRunner*>(&PlatformProgramRunner()) == nullptr;
     SynchronousRunner synchronous;
-    ToolRun(runs, synchronous, "synchronous", 5);
-    Waiting(synchronous, "synchronous");
-    if (&PlatformProgramRunner() != static_cast<ProgramRunner*>(nullptr) &&
-        dynamic_cast<SynchronousRunner*>(&PlatformProgramRunner()) == nullptr) {
-        ToolRun(runs, PlatformProgramRunner(), "console", 50);
-        Waiting(PlatformProgramRunner(), "console");
+    if (wanted("startup"))
+        StartUp(runs);
+    if (wanted("dialogs"))
+        Dialogs(runs);
+    if (wanted("toolrun")) {
+        ToolRun(runs, synchronous, "synchronous", 5);
+        if (console)
+            ToolRun(runs, PlatformProgramRunner(), "console", 50);
     }
+    if (wanted("waiting")) {
+        Waiting(synchronous, "synchronous", 1.0);
+        if (console)
+            Waiting(PlatformProgramRunner(), "console", 1.0);
+    }
+    PrintTable(runs);
     wxEntryCleanup();
     return 0;
 }

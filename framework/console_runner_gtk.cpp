@@ -42,6 +42,7 @@ struct VteFunctions {
     decltype(&vte_terminal_set_font) set_font;
     decltype(&vte_terminal_set_scrollback_lines) set_scrollback_lines;
     decltype(&vte_terminal_set_size) set_size;
+    decltype(&vte_terminal_set_cursor_blink_mode) set_cursor_blink_mode;
     decltype(&vte_terminal_get_char_width) get_char_width;
     decltype(&vte_terminal_get_char_height) get_char_height;
     decltype(&vte_terminal_get_text) get_text;
@@ -62,6 +63,7 @@ bool Resolve(wxDynamicLibrary& library, VteFunctions& vte)
     take(vte.set_font, "vte_terminal_set_font");
     take(vte.set_scrollback_lines, "vte_terminal_set_scrollback_lines");
     take(vte.set_size, "vte_terminal_set_size");
+    take(vte.set_cursor_blink_mode, "vte_terminal_set_cursor_blink_mode");
     take(vte.get_char_width, "vte_terminal_get_char_width");
     take(vte.get_char_height, "vte_terminal_get_char_height");
     take(vte.get_text, "vte_terminal_get_text");
@@ -174,6 +176,9 @@ ConsoleWindow::ConsoleWindow(wxWindow* parent, const Command& command, const wxS
     pango_font_description_free(font);
     Vte()->set_scrollback_lines(m_terminal, kScrollbackLines);
     Vte()->set_size(m_terminal, kColumns, kRows);
+    // A blinking cursor wakes the program and redraws the terminal twice a
+    // second for as long as a quiet program runs.
+    Vte()->set_cursor_blink_mode(m_terminal, VTE_CURSOR_BLINK_OFF);
     g_signal_connect(m_terminal, "child-exited", G_CALLBACK(ChildExitedCallback), this);
     g_signal_connect(m_terminal, "selection-changed", G_CALLBACK(SelectionChangedCallback), this);
 

@@ -157,6 +157,14 @@ wxPGProperty* GridBinding::PropertyFor(const std::string& label) const
     return nullptr;
 }
 
+GridLayout GridBinding::Layout() const
+{
+    GridLayout layout;
+    for (const BoundRow& row : m_rows)
+        layout.push_back(row.item);
+    return layout;
+}
+
 void GridBinding::Read(SettingsRecord& record) const
 {
     Read(record, PendingValue());

@@ -35,6 +35,9 @@ public:
     // Why the text cannot go into the row's field, or empty when it fits.
     static wxString TooLongFor(const GridItem& item, const wxString& text);
 
+    // The rows as they were built, in order.
+    GridLayout Layout() const;
+
 private:
     void OnChanging(wxPropertyGridEvent& event);
 

@@ -1,5 +1,7 @@
 #include "framework/record_text.h"
 
+#include <algorithm>
+
 #include <wx/strconv.h>
 
 namespace {
@@ -39,13 +41,19 @@ std::string ToRecordText(const wxString& text, std::size_t maxBytes)
     if (encoded.size() <= maxBytes)
         return encoded;
 
-    // Every character takes at least one byte, so no more than maxBytes of
-    // them can fit; then drop whole characters until the bytes fit too.
-    wxString shorter = text.Left(maxBytes);
-    encoded = Encode(shorter);
-    while (encoded.size() > maxBytes) {
-        shorter.RemoveLast();
-        encoded = Encode(shorter);
+    // The longest run of leading characters whose bytes fit. Every character
+    // takes at least one byte, so no more than maxBytes of them can; the
+    // encoded length grows with the count, so a halving search finds it
+    // with a few encodings (one per character would take a long time for a
+    // full field of characters that each take two bytes or more).
+    std::size_t fits = 0;
+    std::size_t tooMany = std::min(text.length(), maxBytes + 1);
+    while (tooMany - fits > 1) {
+        const std::size_t middle = fits + (tooMany - fits) / 2;
+        if (Encode(text.Left(middle)).size() <= maxBytes)
+            fits = middle;
+        else
+            tooMany = middle;
     }
-    return encoded;
+    return Encode(text.Left(fits));
 }

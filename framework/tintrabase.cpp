@@ -37,10 +37,7 @@ tintrabase::tintrabase(wxWindow* parent, int okFlag, int skipFlag, wxWindowID id
     left->Add(buttons, 0, wxEXPAND | wxALL, 5);
     top->Add(left, 1, wxEXPAND | wxALL, 5);
 
-    m_docPane = new wxHtmlHelpWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER,
-                                     wxHF_PRINT | wxHF_FLAT_TOOLBAR);
-    m_docPane->Hide();
-    top->Add(m_docPane, 1, wxEXPAND | wxALL, 5);
+    // The doc pane joins the top sizer, hidden, when first asked for.
 
     SetSizer(top);
     Layout();
@@ -67,8 +64,25 @@ void tintrabase::LoadDoc() {}
 void tintrabase::ShowManualPage(const wxString& binFolder, const wxString& pageName)
 {
     const wxFileName page = ManualPagePath(binFolder, pageName);
-    if (page.FileExists())
+    if (!page.FileExists())
+        return;
+    m_docPage = page.GetFullPath();
+    if (m_docPane)
         m_docPane->GetHtmlWindow()->LoadFile(page);
+}
+
+wxHtmlHelpWindow* tintrabase::DocPane() const
+{
+    if (!m_docPane) {
+        auto* self = const_cast<tintrabase*>(this);
+        m_docPane = new wxHtmlHelpWindow(self, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                         wxTAB_TRAVERSAL | wxNO_BORDER, wxHF_PRINT | wxHF_FLAT_TOOLBAR);
+        m_docPane->Hide();
+        self->GetSizer()->Add(m_docPane, 1, wxEXPAND | wxALL, 5);
+        if (!m_docPage.empty())
+            m_docPane->GetHtmlWindow()->LoadFile(wxFileName(m_docPage));
+    }
+    return m_docPane;
 }
 
 void tintrabase::ApplyGridLook()
@@ -83,7 +97,8 @@ void tintrabase::ApplyGridLook()
 void tintrabase::OnDocToggle(wxCommandEvent&)
 {
     const int gridWidth = m_grid->GetClientSize().x;
-    m_docPane->Show(!m_docPane->IsShown());
+    wxHtmlHelpWindow* pane = DocPane();
+    pane->Show(!pane->IsShown());
     Layout();
     GetSizer()->Fit(this);
     m_grid->SetSplitterPosition(gridWidth / 2);

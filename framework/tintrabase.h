@@ -32,7 +32,9 @@ public:
     wxButton* NextButton() const { return m_nextButton; }
     wxButton* SkipButton() const { return m_skipButton; }
     wxBitmapButton* DocToggleButton() const { return m_docToggleButton; }
-    wxHtmlHelpWindow* DocPane() const { return m_docPane; }
+    // Built on first use (the doc toggle, or a caller asking for it), with
+    // the page LoadDoc found.
+    wxHtmlHelpWindow* DocPane() const;
 
 protected:
     // Shows the page in the doc pane if it exists; a missing page leaves the
@@ -52,5 +54,8 @@ private:
     wxButton* m_nextButton = nullptr;
     wxButton* m_skipButton = nullptr;
     wxBitmapButton* m_docToggleButton = nullptr;
-    wxHtmlHelpWindow* m_docPane = nullptr;
+    // The help window and its page cost more than the rest of the dialog
+    // together, and most openings never show them.
+    mutable wxHtmlHelpWindow* m_docPane = nullptr;
+    wxString m_docPage;
 };

@@ -17,7 +17,9 @@ Usage:  python3 draw_pictures.py [output-directory]
 
 import math
 import os
+import struct
 import sys
+import zlib
 
 SUPERSAMPLE = 4
 MAX_COLOURS = 32
@@ -240,6 +242,49 @@ class Canvas:
                     out.append(((r + n // 2) // n, (g + n // 2) // n,
                                 (b + n // 2) // n))
         return out
+
+
+def rgba_pixels(canvas):
+    """The sub-pixels averaged with their coverage as alpha, for the
+    program's icons, which the desktop draws on any background."""
+    s = SUPERSAMPLE
+    out = []
+    for y in range(canvas.height):
+        for x in range(canvas.width):
+            n = r = g = b = 0
+            for j in range(y * s, y * s + s):
+                row = j * canvas.sw
+                for i in range(x * s, x * s + s):
+                    c = canvas.sub[row + i]
+                    if c is not None:
+                        n += 1
+                        r += c[0]
+                        g += c[1]
+                        b += c[2]
+            if n == 0:
+                out.append((0, 0, 0, 0))
+            else:
+                out.append(((r + n // 2) // n, (g + n // 2) // n,
+                            (b + n // 2) // n, (255 * n + s * s // 2) // (s * s)))
+    return out
+
+
+def to_png(canvas):
+    """An 8-bit RGBA PNG; zlib at a fixed level keeps the bytes the same."""
+    pixels = rgba_pixels(canvas)
+    raw = bytearray()
+    for y in range(canvas.height):
+        raw.append(0)
+        for p in pixels[y * canvas.width:(y + 1) * canvas.width]:
+            raw.extend(p)
+
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data +
+                struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
+
+    header = struct.pack(">IIBBBBB", canvas.width, canvas.height, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
+            chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
 
 
 def distance2(a, b):
@@ -581,6 +626,49 @@ def draw_logo32():
     return c
 
 
+def draw_icon(size):
+    """The window icon's art on a square of the given size, for the desktop."""
+    scale = size / 32.0
+    c = Canvas(size, size)
+    logo_circles(c, 0, 0, scale)
+    return c
+
+
+def icon_svg():
+    """The same art as drawn by logo_circles, as scalable vectors: the rims,
+    the tints multiplied where they overlap, and the 'T' with its light edge."""
+    tints = ["#5CCCF2", "#F56BBD", "#FFE04D"]
+    centres = [(10.6, 20.2), (21.4, 20.2), (16.0, 10.8)]
+    radius = 9.4
+    rim = radius + 0.9
+    ink = "#%02X%02X%02X" % INK
+    slate = "#%02X%02X%02X" % SLATE
+    lines = ['<?xml version="1.0" encoding="UTF-8"?>',
+             '<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" '
+             'viewBox="0 0 32 32">']
+    for x, y in centres:
+        lines.append('  <circle cx="%.1f" cy="%.1f" r="%.1f" fill="%s"/>'
+                     % (x, y, rim, ink))
+    lines.append('  <g style="isolation:isolate">')
+    for x, y in centres:
+        lines.append('    <circle cx="%.1f" cy="%.1f" r="%.1f" fill="#FFFFFF"/>'
+                     % (x, y, radius))
+    for (x, y), tint in zip(centres, tints):
+        lines.append('    <circle cx="%.1f" cy="%.1f" r="%.1f" fill="%s" '
+                     'style="mix-blend-mode:multiply"/>' % (x, y, radius, tint))
+    lines.append('  </g>')
+    bar = (8.0, 8.5, 24.0, 13.0)
+    stem = (13.75, 8.5, 18.25, 26.5)
+    for grow_by, radius_of, colour in ((1.0, 1.8, "#FFFFFF"), (0.0, 0.8, slate)):
+        for x0, y0, x1, y1 in (bar, stem):
+            lines.append('  <rect x="%.2f" y="%.2f" width="%.2f" height="%.2f" '
+                         'rx="%.1f" fill="%s"/>'
+                         % (x0 - grow_by, y0 - grow_by, x1 - x0 + 2 * grow_by,
+                            y1 - y0 + 2 * grow_by, radius_of, colour))
+    lines.append('</svg>')
+    return "\n".join(lines) + "\n"
+
+
 def word_tintra(x, base, w):
     """Stroke shapes spelling 'Tintra'.  x is the left edge, base the
     baseline, w the stroke width; with whole numbers the stems fall on
@@ -677,6 +765,9 @@ PICTURES = [
 ]
 
 
+ICON_SIZES = (48, 128)
+
+
 def main(argv):
     out_dir = argv[1] if len(argv) > 1 else os.path.dirname(
         os.path.abspath(__file__))
@@ -686,6 +777,18 @@ def main(argv):
         with open(path, "w", encoding="ascii", newline="\n") as f:
             f.write(text)
         print("wrote", path)
+    # The desktop's icons: the window icon's art at the theme's sizes.
+    icon_dir = os.path.join(out_dir, "icons")
+    os.makedirs(icon_dir, exist_ok=True)
+    for size in ICON_SIZES:
+        path = os.path.join(icon_dir, "tintracms-%d.png" % size)
+        with open(path, "wb") as f:
+            f.write(to_png(draw_icon(size)))
+        print("wrote", path)
+    path = os.path.join(icon_dir, "tintracms.svg")
+    with open(path, "w", encoding="ascii", newline="\n") as f:
+        f.write(icon_svg())
+    print("wrote", path)
     return 0
 
 

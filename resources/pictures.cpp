@@ -1,38 +1,33 @@
-// The XPM pictures are drawn and written by draw_pictures.py in this directory.
+// The XPM pictures are drawn and written by draw_pictures.py in this
+// directory; xpm_pixels decodes them at build time, so that showing one costs
+// no parsing.
 #include "pictures.h"
 
-#include "TintraMLogo128.xpm"
-#include "TintraMLogo32.xpm"
-#include "doc.xpm"
-#include "link.xpm"
-#include "monitor.xpm"
-#include "printer.xpm"
-#include "scanner.xpm"
+#include <wx/image.h>
 
 namespace {
 
-struct Picture {
+struct PicturePixels {
     const char* name;
-    const char* const* xpm;
+    int width;
+    int height;
+    const unsigned char* rgb;
+    const unsigned char* alpha;  // nullptr: every pixel opaque
 };
 
-const Picture kPictures[] = {
-    {"monitor.xpm", monitor_xpm},
-    {"scanner.xpm", scanner_xpm},
-    {"printer.xpm", printer_xpm},
-    {"link.xpm", link_xpm},
-    {"TintraMLogo32.xpm", TintraMLogo32_xpm},
-    {"TintraMLogo128.xpm", TintraMLogo128_xpm},
-    {"doc.xpm", doc_xpm},
-};
+#include "picture_pixels.inc"
 
 }  // namespace
 
 wxBitmap PictureByName(const wxString& name)
 {
-    for (const Picture& picture : kPictures) {
-        if (name == picture.name)
-            return wxBitmap(picture.xpm);
+    for (const PicturePixels& picture : kPicturePixels) {
+        if (name == picture.name) {
+            // The image borrows the arrays (static data); the bitmap copies them.
+            const wxImage image(picture.width, picture.height, const_cast<unsigned char*>(picture.rgb),
+                                const_cast<unsigned char*>(picture.alpha), true);
+            return wxBitmap(image);
+        }
     }
     return wxBitmap();
 }

@@ -29,3 +29,9 @@ tintra_build() {
 tintra_setup() {
     tintra_install_missing && tintra_build
 }
+
+# The installed tree's test validates the desktop entry and the AppStream
+# metadata; scripts/fuzz and scripts/package add their own lists.
+tintra_packages+=(desktop-file-utils appstream file)
+tintra_fuzz_packages=(clang libclang-rt-14-dev)
+tintra_package_packages=(dpkg-dev)

@@ -90,19 +90,22 @@ void dispread::AfterLoad()
     // From the menu the dialog stands alone; in the Displays chain it works
     // on the files the earlier steps named. Nothing is saved until the user
     // confirms.
-    if (m_mode == kMenu)
-        return;
+    if (m_mode != kMenu)
+        TakeNamesFromChain(WorkingFolder(), m_record);
+}
 
-    if (const auto target = ReadOtherToolRecord(WorkingFolder(), "targen", targen::kRecordSize))
-        m_record.Set(kOutputFile, target->Get(targen::kDisplayTargetName));
+void dispread::TakeNamesFromChain(const wxString& workingFolder, SettingsRecord& record)
+{
+    if (const auto target = ReadOtherToolRecord(workingFolder, "targen", targen::kRecordSize))
+        record.Set(kOutputFile, target->Get(targen::kDisplayTargetName));
 
-    if (const auto calibration = ReadOtherToolRecord(WorkingFolder(), "dispcal", dispcal::kRecordSize)) {
+    if (const auto calibration = ReadOtherToolRecord(workingFolder, "dispcal", dispcal::kRecordSize)) {
         const wxString name = FromRecordText(calibration->Get(dispcal::kCalibrationName));
         if (name.length() > 1) {
             wxFileName path(name);
             path.SetExt("cal");
-            m_record.Set(kCalibrationFile, ToRecordText(path.GetFullPath(), kCalibrationFile.width - 1));
-            m_record.Set(kSaveSpectral, 1);
+            record.Set(kCalibrationFile, ToRecordText(path.GetFullPath(), kCalibrationFile.width - 1));
+            record.Set(kSaveSpectral, 1);
         }
     }
 }

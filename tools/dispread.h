@@ -39,6 +39,9 @@ public:
     static SettingsRecord Defaults();
     static GridLayout Rows();
     static Command CommandFor(const SettingsRecord& record, const std::string& programPath);
+    // In the Displays chain: the output name from targen's settings and the
+    // calibration file from dispcal's, where those files are.
+    static void TakeNamesFromChain(const wxString& workingFolder, SettingsRecord& record);
 
 protected:
     SettingsRecord DefaultRecord() const override { return Defaults(); }

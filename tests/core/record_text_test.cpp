@@ -12,6 +12,31 @@ TEST(RecordText, RoundTripsAndCutsOnCharacterBoundaries)
     EXPECT_EQ(ToRecordText(wxString(2000, 'p'), 1023).size(), 1023u);
 }
 
+TEST(RecordText, AFullFieldOfWideCharactersIsCutToTheLongestWholePrefix)
+{
+    // A full field of two-byte characters: only half of them fit.
+    const wxString wide(1023, wxUniChar(0xE9));
+    EXPECT_EQ(ToRecordText(wide, 1023), ToRecordText(wxString(511, wxUniChar(0xE9))));
+
+    const wxString mixed = wxString::FromUTF8("a\xE2\x82\xAC"
+                                              "b\xF0\x9F\x98\x80");  // 1+3+1+4 bytes
+    for (const auto& [width, expected] :
+         std::initializer_list<std::pair<std::size_t, const char*>>{{0, ""},
+                                                                    {1, "a"},
+                                                                    {3, "a"},
+                                                                    {4, "a\xE2\x82\xAC"},
+                                                                    {5,
+                                                                     "a\xE2\x82\xAC"
+                                                                     "b"},
+                                                                    {8,
+                                                                     "a\xE2\x82\xAC"
+                                                                     "b"},
+                                                                    {9,
+                                                                     "a\xE2\x82\xAC"
+                                                                     "b\xF0\x9F\x98\x80"}})
+        EXPECT_EQ(ToRecordText(mixed, width), expected) << "width " << width;
+}
+
 TEST(RecordText, BytesThatAreNotUtf8SurviveTheWayThereAndBack)
 {
     for (const std::string& bytes : {std::string("caf\xE9"), std::string("/opt/\xD6l/bin"), std::string("\xFF\xFE"),

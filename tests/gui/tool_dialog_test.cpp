@@ -175,6 +175,8 @@ TEST_F(ToolDialogTest, DocToggleGrowsAndShrinksTheDialogAndHalvesTheSplitter)
         EXPECT_EQ(dialog->Grid()->GetSplitterPosition(), gridWidth / 2) << "press " << press;
         if (press == 0) {
             EXPECT_GT(dialog->GetSize().x, firstWidth);
+            // The pane is built by this first press, with the page found when the dialog opened.
+            EXPECT_FALSE(dialog->DocPane()->GetHtmlWindow()->GetOpenedPage().empty());
         }
     }
     EXPECT_EQ(dialog->GetSize().x, firstWidth);

@@ -1,0 +1,61 @@
+// The dialogs that take names from other tools' settings files in a chain:
+// dispread (from targen and dispcal) and profile (from dispread, printread,
+// targen and logo2cgats, by mode). Each owner's file is present with bytes
+// of the input's choosing, or missing.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include "fuzz_support.h"
+#include "fuzzed_tools.h"
+
+namespace {
+
+const char* const kOwners[] = {"targen", "dispcal", "dispread", "printread", "logo2cgats"};
+const int kProfileModes[] = {profile::kAfterColorBlind, profile::kAfterKodak, profile::kAfterLogo,
+                             profile::kAfterPrintread,  profile::kDisplays,   profile::kMenu,
+                             profile::kScanners};
+
+void CheckTexts(const GridLayout& rows, const SettingsRecord& record)
+{
+    for (const GridItem& row : rows)
+        if (row.kind == ItemKind::Text || row.kind == ItemKind::File)
+            Require(record.Get(TextField{row.offset, row.width}).size() < row.width,
+                    "a text taken from another file fits its field");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    FuzzedDataProvider input(data, size);
+    for (const char* owner : kOwners) {
+        const wxString name = wxString(owner) + ".cfg";
+        if (input.ConsumeBool()) {
+            const std::string bytes = input.ConsumeRandomLengthString(8192);
+            WriteScratchFile(name, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+        } else {
+            RemoveScratchFile(name);
+        }
+    }
+
+    SettingsRecord reading = dispread::Defaults();
+    dispread::TakeNamesFromChain(ScratchFolder(), reading);
+    CheckTexts(dispread::Rows(), reading);
+    const std::string calibration = reading.Get(dispread::kCalibrationFile);
+    // (unless the path had to be cut to fit the field)
+    Require(calibration.empty() || calibration.size() > 1019 ||
+                (calibration.size() >= 4 && calibration.compare(calibration.size() - 4, 4, ".cal") == 0),
+            "a calibration file taken from dispcal names a .cal file");
+    dispread::CommandFor(reading, "dispread");
+
+    for (int mode : kProfileModes) {
+        SettingsRecord record = profile::Defaults(mode);
+        profile::TakeNamesFromChain(mode, ScratchFolder(), record);
+        CheckTexts(profile::Rows(), record);
+        profile::CommandFor(record, "colprof");
+    }
+    return 0;
+}
