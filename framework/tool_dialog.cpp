@@ -59,7 +59,7 @@ void ToolDialog::SaveSettings()
 
 void ToolDialog::BuildGrid()
 {
-    m_binding.Build(*Grid(), Layout(), m_record);
+    m_binding.Build(*Grid(), GridRows(), m_record);
 }
 
 void ToolDialog::ReadGrid()

@@ -57,7 +57,7 @@ protected:
     // --- What a tool declares -------------------------------------------
     // The record with every default written (zero elsewhere).
     virtual SettingsRecord DefaultRecord() const = 0;
-    virtual GridLayout Layout() const = 0;
+    virtual GridLayout GridRows() const = 0;
     virtual Command CommandLine(const std::string& programPath) const = 0;
 
     // --- Optional steps ---------------------------------------------------

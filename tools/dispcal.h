@@ -50,7 +50,7 @@ public:
 
 protected:
     SettingsRecord DefaultRecord() const override { return Defaults(); }
-    GridLayout Layout() const override { return Rows(); }
+    GridLayout GridRows() const override { return Rows(); }
     Command CommandLine(const std::string& programPath) const override { return CommandFor(m_record, programPath); }
 };
 

@@ -10,7 +10,9 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
+#include "framework/click_guard.h"
 #include "framework/doc_path.h"
+#include "framework/executable_name.h"
 #include "framework/record_text.h"
 #include "framework/run_protocol.h"
 #include "framework/settings_file.h"
@@ -63,6 +65,20 @@ logo2cgats::logo2cgats(wxWindow* parent, const wxString* workingFolder, const wx
     m_cancelButton->Bind(wxEVT_BUTTON, &logo2cgats::OnButton, this);
     m_convertButton->Bind(wxEVT_BUTTON, &logo2cgats::OnButton, this);
     m_docToggleButton->Bind(wxEVT_BUTTON, &logo2cgats::OnDocToggle, this);
+    IgnoreEarlyClicks(*this, {m_cancelButton, m_docToggleButton, m_convertButton});
+
+    // Every change of a control, keystrokes in a field included.
+    Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { UpdatePreview(); });
+    Bind(wxEVT_TEXT, [this](wxCommandEvent& event) {
+        event.Skip();
+        if (event.GetEventObject() != m_preview)
+            UpdatePreview();
+    });
+    Bind(wxEVT_FILEPICKER_CHANGED, [this](wxFileDirPickerEvent& event) {
+        event.Skip();
+        UpdatePreview();
+    });
+    UpdatePreview();
 }
 
 SettingsRecord logo2cgats::Defaults()
@@ -159,6 +175,12 @@ void logo2cgats::BuildControls(int chainFlag)
     column->Add(box, 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
     column->AddSpacer(10);
 
+    // The command "Convert" will run, as its run log will hold it.
+    m_preview = new CommandPreview(this);
+    m_preview->SetMinSize(
+        wxSize(-1, m_preview->GetSizeFromTextSize(-1, m_preview->GetCharHeight() * CommandPreview::kLines).y));
+    column->Add(m_preview, 0, wxEXPAND | wxLEFT | wxRIGHT, 10);
+
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     m_cancelButton = new wxButton(this, kCancelCode, "Cancel");
     buttons->Add(m_cancelButton, 0, wxALL, 5);
@@ -195,16 +217,31 @@ void logo2cgats::LoadDoc()
 
 void logo2cgats::ReadGrid()
 {
-    m_record.Set(kVerbose, m_verbose->GetValue() ? 1 : 0);
-    m_record.Set(kDummyTi2, m_dummyTi2->GetValue() ? 1 : 0);
-    m_record.Set(kDisplayData, m_displayData->GetValue() ? 1 : 0);
-    m_record.Set(kTotalInkLimit, InkLimitFromText(ToRecordText(m_inkLimit->GetValue())));
+    ReadControlsInto(m_record);
+}
+
+void logo2cgats::ReadControlsInto(SettingsRecord& record) const
+{
+    record.Set(kVerbose, m_verbose->GetValue() ? 1 : 0);
+    record.Set(kDummyTi2, m_dummyTi2->GetValue() ? 1 : 0);
+    record.Set(kDisplayData, m_displayData->GetValue() ? 1 : 0);
+    record.Set(kTotalInkLimit, InkLimitFromText(ToRecordText(m_inkLimit->GetValue())));
     for (std::size_t i = 0; i < kPickerCount; ++i) {
         const PickerRow& row = kPickers[i];
         const wxString path = m_pickers[i]->GetPath();
         if (!path.empty() || !row.keepWhenEmptied)
-            m_record.Set(row.field, ToRecordText(path, row.field.width - 1));
+            record.Set(row.field, ToRecordText(path, row.field.width - 1));
     }
+}
+
+void logo2cgats::UpdatePreview()
+{
+    // Controls made before the preview announce their first values early.
+    if (!m_preview || !m_convertButton)
+        return;
+    SettingsRecord shown = m_record;
+    ReadControlsInto(shown);
+    m_preview->ShowCommand(CommandFor(shown, CommandProgramPath(*m_binFolder, kProgram)).DisplayText());
 }
 
 std::optional<int> logo2cgats::Convert()

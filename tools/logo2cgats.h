@@ -16,6 +16,7 @@
 #include <wx/textctrl.h>
 
 #include "framework/command.h"
+#include "framework/command_preview.h"
 #include "framework/settings_record.h"
 
 // "Logo2cgats": converts other vendors' measurement files (a CMYK target, CIE
@@ -79,6 +80,7 @@ public:
     wxButton* CancelButton() const { return m_cancelButton; }
     wxBitmapButton* DocToggleButton() const { return m_docToggleButton; }
     wxButton* ConvertButton() const { return m_convertButton; }
+    CommandPreview* Preview() const { return m_preview; }
     wxPanel* DocPanel() const { return m_docPanel; }
     // Only there when the manual page exists.
     wxHtmlHelpWindow* DocWindow() const { return m_docWindow; }
@@ -88,6 +90,9 @@ private:
     void SaveSettings();
     void BuildControls(int chainFlag);
     void ReadGrid();
+    // What the controls show now, over the given record.
+    void ReadControlsInto(SettingsRecord& record) const;
+    void UpdatePreview();
     void LoadDoc();
     void OnButton(wxCommandEvent& event);
     void OnDocToggle(wxCommandEvent& event);
@@ -106,6 +111,7 @@ private:
     wxButton* m_cancelButton = nullptr;
     wxBitmapButton* m_docToggleButton = nullptr;
     wxButton* m_convertButton = nullptr;
+    CommandPreview* m_preview = nullptr;
     wxPanel* m_docPanel = nullptr;
     wxHtmlHelpWindow* m_docWindow = nullptr;
 };

@@ -112,7 +112,7 @@ public:
 
 protected:
     SettingsRecord DefaultRecord() const override { return Defaults(m_mode); }
-    GridLayout Layout() const override { return Rows(); }
+    GridLayout GridRows() const override { return Rows(); }
     Command CommandLine(const std::string& programPath) const override { return CommandFor(m_record, programPath); }
     void AfterLoad() override { TakeNamesFromChain(m_mode, WorkingFolder(), m_record); }
     // Rows not in the grid (the reserved integers) are not carried over.

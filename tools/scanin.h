@@ -55,7 +55,7 @@ public:
 
 protected:
     SettingsRecord DefaultRecord() const override { return Defaults(); }
-    GridLayout Layout() const override { return Rows(m_refFolder); }
+    GridLayout GridRows() const override { return Rows(m_refFolder); }
     Command CommandLine(const std::string& programPath) const override { return CommandFor(m_record, programPath); }
 
 private:

@@ -52,7 +52,7 @@ public:
 
 protected:
     SettingsRecord DefaultRecord() const override { return Defaults(m_mode); }
-    GridLayout Layout() const override { return Rows(m_mode); }
+    GridLayout GridRows() const override { return Rows(m_mode); }
     Command CommandLine(const std::string& programPath) const override { return CommandFor(m_record, programPath); }
     void AfterLoad() override;
     void BeforeSave() override;

@@ -40,7 +40,12 @@ TEST(RecordText, AFullFieldOfWideCharactersIsCutToTheLongestWholePrefix)
 TEST(RecordText, BytesThatAreNotUtf8SurviveTheWayThereAndBack)
 {
     for (const std::string& bytes : {std::string("caf\xE9"), std::string("/opt/\xD6l/bin"), std::string("\xFF\xFE"),
-                                     std::string("mixed \xC3\xA4 and \xE4")}) {
+                                     std::string("mixed \xC3\xA4 and \xE4"),
+                                     // forms a lenient decoder takes as one character
+                                     std::string("\xFC\xA2\xA2\xA2\xA2\xA2x"), std::string("\xF4\xA2\xA2\xA2"),
+                                     std::string("\xED\xA0\x80"), std::string("\xC0\xAF"),
+                                     // a character that stands for a lone byte elsewhere
+                                     std::string("\xF4\x80\x82\x80")}) {
         const wxString text = FromRecordText(bytes);
         EXPECT_FALSE(text.empty());
         EXPECT_EQ(ToRecordText(text), bytes);

@@ -334,3 +334,38 @@ TEST_F(Logo2cgatsTest, TheMenuEntryOpensTheConverterOutsideTheChain)
     EXPECT_EQ(seen, "Logo2cgats display manual");
     EXPECT_TRUE(folder.Has("logo2cgats.cfg"));
 }
+
+TEST_F(Logo2cgatsTest, ThePreviewFollowsEveryControlAndShowsWhatConvertRuns)
+{
+    const wxString input = InputFile("my target.txt");
+    auto dialog = Open();
+    const auto shown = [&] { return dialog->Preview()->GetValue().utf8_string(); };
+    EXPECT_EQ(shown(), Program() + " -v \"tintraprofile\"") << "as opened";
+    EXPECT_FALSE(dialog->Preview()->IsEditable());
+
+    struct Case {
+        const char* what;
+        std::function<void(logo2cgats&)> edit;
+        std::string pieces;
+    };
+    const Case cases[] = {
+        {"a check box", [](logo2cgats& d) { d.VerboseBox()->SetValue(false); }, " \"tintraprofile\""},
+        {"the ink limit, each keystroke", [](logo2cgats& d) { d.InkLimitField()->AppendText("3"); },
+         " -l3 \"tintraprofile\""},
+        {"a file typed into a picker", [&](logo2cgats& d) { d.Picker(kCmykTarget)->GetTextCtrl()->SetValue(input); },
+         " -l3 \"" + input.utf8_string() + "\" \"tintraprofile\""},
+    };
+    for (const Case& c : cases) {
+        c.edit(*dialog);
+        // Check boxes set from code announce nothing; a click does.
+        wxCommandEvent toggled(wxEVT_CHECKBOX, dialog->VerboseBox()->GetId());
+        toggled.SetEventObject(dialog->VerboseBox());
+        dialog->VerboseBox()->ProcessWindowEvent(toggled);
+        EXPECT_EQ(shown(), Program() + c.pieces) << c.what;
+    }
+
+    const std::string previewed = shown();
+    const int code = ShowAndDo(*dialog, [](logo2cgats& d) { Click(d.ConvertButton()); });
+    EXPECT_EQ(code, kOkCode);
+    EXPECT_EQ(folder.ReadFile("logo2cgats.txt"), previewed) << "the run log holds what the preview showed";
+}

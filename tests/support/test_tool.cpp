@@ -19,7 +19,7 @@ SettingsRecord TestTool::Defaults()
     return record;
 }
 
-GridLayout TestTool::Layout() const
+GridLayout TestTool::GridRows() const
 {
     return {
         Category("Test Parameters"),

@@ -24,6 +24,6 @@ public:
 
 protected:
     SettingsRecord DefaultRecord() const override { return Defaults(); }
-    GridLayout Layout() const override;
+    GridLayout GridRows() const override;
     Command CommandLine(const std::string& programPath) const override { return CommandFor(m_record, programPath); }
 };
