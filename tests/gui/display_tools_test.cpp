@@ -13,6 +13,7 @@
 #include "framework/settings_file.h"
 #include "support/gui_fixture.h"
 #include "support/record_bytes.h"
+#include "support/tool_rows.h"
 #include "tools/dispcal.h"
 #include "tools/dispread.h"
 #include "tools/targen.h"
@@ -22,7 +23,7 @@ namespace {
 
 using Opener = std::function<std::unique_ptr<ToolDialog>()>;
 
-struct DisplayToolsTest : GuiTest {
+struct DisplayToolsTest : GuiTest, ToolRows {
     // Chain steps get "Next" and "Skip", the menu "Ok" alone.
     std::unique_ptr<ToolDialog> Dispcal()
     {
@@ -47,28 +48,6 @@ struct DisplayToolsTest : GuiTest {
     Opener DispreadOpener(int mode)
     {
         return [this, mode] { return Dispread(mode); };
-    }
-
-    static wxPGProperty* Row(const ToolDialog& dialog, const std::string& label)
-    {
-        wxPGProperty* property = dialog.Binding().PropertyFor(label);
-        EXPECT_TRUE(property) << label;
-        return property;
-    }
-    static void Set(ToolDialog& dialog, const std::string& label, const wxVariant& value)
-    {
-        if (wxPGProperty* property = Row(dialog, label))
-            property->SetValue(value);
-    }
-    static std::string Shown(const ToolDialog& dialog, const std::string& label)
-    {
-        wxPGProperty* property = Row(dialog, label);
-        return property ? property->GetValueAsString().utf8_string() : std::string();
-    }
-    static bool Ticked(const ToolDialog& dialog, const std::string& label)
-    {
-        wxPGProperty* property = Row(dialog, label);
-        return property && property->GetValue().GetBool();
     }
 
     void Confirm(ToolDialog& dialog) { EXPECT_EQ(dialog.Perform(kNextCode), kNextCode); }

@@ -15,6 +15,7 @@
 #include "framework/step_codes.h"
 #include "support/gui_fixture.h"
 #include "support/record_bytes.h"
+#include "support/tool_rows.h"
 #include "tools/fakeread.h"
 #include "tools/filmread.h"
 #include "tools/filmtarg.h"
@@ -35,7 +36,7 @@ private:
     std::function<int(ToolDialog&)> m_check;
 };
 
-struct FilmFakeToolsTest : GuiTest {
+struct FilmFakeToolsTest : GuiTest, ToolRows {
     Opener FakereadOpener()
     {
         return [this] { return std::make_unique<fakeread>(nullptr, &workingFolder, &binFolder, 1, 0); };
@@ -49,22 +50,6 @@ struct FilmFakeToolsTest : GuiTest {
         return [this] { return std::make_unique<filmread>(nullptr, &workingFolder, &binFolder, 1, 0); };
     }
 
-    static wxPGProperty* Row(const ToolDialog& dialog, const std::string& label)
-    {
-        wxPGProperty* property = dialog.Binding().PropertyFor(label);
-        EXPECT_TRUE(property) << label;
-        return property;
-    }
-    static void Set(ToolDialog& dialog, const std::string& label, const wxVariant& value)
-    {
-        if (wxPGProperty* property = Row(dialog, label))
-            property->SetValue(value);
-    }
-    static std::string Shown(const ToolDialog& dialog, const std::string& label)
-    {
-        wxPGProperty* property = Row(dialog, label);
-        return property ? property->GetValueAsString().utf8_string() : std::string();
-    }
     void Confirm(ToolDialog& dialog)
     {
         EXPECT_EQ(dialog.Perform(kNextCode), kNextCode);

@@ -16,6 +16,7 @@
 #include "framework/settings_file.h"
 #include "support/gui_fixture.h"
 #include "support/record_bytes.h"
+#include "support/tool_rows.h"
 #include "tools/cb2cgats.h"
 #include "tools/kodak2cgats.h"
 #include "tools/printread.h"
@@ -27,7 +28,7 @@ namespace {
 
 using Opener = std::function<std::unique_ptr<ToolDialog>()>;
 
-struct PrintersToolsTest : GuiTest {
+struct PrintersToolsTest : GuiTest, ToolRows {
     // As the Printers chain builds them: "Next" and "Skip".
     template <class Tool>
     Opener InChain()
@@ -35,23 +36,6 @@ struct PrintersToolsTest : GuiTest {
         return [this] { return std::unique_ptr<ToolDialog>(new Tool(nullptr, &workingFolder, &binFolder, 0, 1)); };
     }
     std::unique_ptr<ToolDialog> Printread() { return InChain<printread>()(); }
-
-    static wxPGProperty* Row(const ToolDialog& dialog, const std::string& label)
-    {
-        wxPGProperty* property = dialog.Binding().PropertyFor(label);
-        EXPECT_TRUE(property) << label;
-        return property;
-    }
-    static void Set(ToolDialog& dialog, const std::string& label, const wxVariant& value)
-    {
-        if (wxPGProperty* property = Row(dialog, label))
-            property->SetValue(value);
-    }
-    static std::string Shown(const ToolDialog& dialog, const std::string& label)
-    {
-        wxPGProperty* property = Row(dialog, label);
-        return property ? property->GetValueAsString().utf8_string() : std::string();
-    }
 
     void Confirm(ToolDialog& dialog) { EXPECT_EQ(dialog.Perform(kNextCode), kNextCode); }
 

@@ -17,6 +17,7 @@
 #include "framework/settings_file.h"
 #include "support/gui_fixture.h"
 #include "support/record_bytes.h"
+#include "support/tool_rows.h"
 #include "tools/icclink.h"
 #include "tools/scanin.h"
 #include "tools/tiffgamut.h"
@@ -26,7 +27,7 @@ namespace {
 
 using Opener = std::function<std::unique_ptr<ToolDialog>()>;
 
-struct ScanLinkToolsTest : GuiTest {
+struct ScanLinkToolsTest : GuiTest, ToolRows {
     std::unique_ptr<ToolDialog> Scanin() { return std::make_unique<scanin>(nullptr, &workingFolder, &binFolder, 1, 0); }
     std::unique_ptr<ToolDialog> Tiffgamut()
     {
@@ -35,23 +36,6 @@ struct ScanLinkToolsTest : GuiTest {
     std::unique_ptr<ToolDialog> Icclink(int importFlag = icclink::kMenu)
     {
         return std::make_unique<icclink>(importFlag, nullptr, &workingFolder, &binFolder, 1, 0);
-    }
-
-    static wxPGProperty* Row(const ToolDialog& dialog, const std::string& label)
-    {
-        wxPGProperty* property = dialog.Binding().PropertyFor(label);
-        EXPECT_TRUE(property) << label;
-        return property;
-    }
-    static void Set(ToolDialog& dialog, const std::string& label, const wxVariant& value)
-    {
-        if (wxPGProperty* property = Row(dialog, label))
-            property->SetValue(value);
-    }
-    static std::string Shown(const ToolDialog& dialog, const std::string& label)
-    {
-        wxPGProperty* property = Row(dialog, label);
-        return property ? property->GetValueAsString().utf8_string() : std::string();
     }
 
     // Replaces the text in the row's cell and commits it, as typing does.
