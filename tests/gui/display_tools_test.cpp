@@ -50,8 +50,6 @@ struct DisplayToolsTest : GuiTest, ToolRows {
         return [this, mode] { return Dispread(mode); };
     }
 
-    void Confirm(ToolDialog& dialog) { EXPECT_EQ(dialog.Perform(kNextCode), kNextCode); }
-
     void Save(const char* baseName, SettingsRecord record) { SaveRecordFile(folder.File(baseName), record); }
     void Remove(const char* fileName)
     {
@@ -402,20 +400,8 @@ TEST_F(DisplayToolsTest, TextsLongerThanTheirFieldAreStoredCut)
         {"dispread calibration", DispreadOpener(0), "dispread.cfg", "Apply Calibration (-k)",
          dispread::kCalibrationFile},
     };
-    for (const Case& c : cases) {
-        const std::string typed = " " + std::string(c.field.width + 200, '7');
-        auto dialog = c.open();
-        Confirm(*dialog);
-        const std::string before = folder.ReadFile(c.file);
-        Set(*dialog, c.label, wxString::FromUTF8(typed));
-        Confirm(*dialog);
-        const std::string after = folder.ReadFile(c.file);
-        ASSERT_EQ(after.size(), before.size()) << c.what;
-        const std::size_t end = c.field.offset + c.field.width;
-        EXPECT_EQ(after.substr(c.field.offset, c.field.width), typed.substr(0, c.field.width - 1) + '\0') << c.what;
-        EXPECT_EQ(after.substr(0, c.field.offset), before.substr(0, c.field.offset)) << c.what;
-        EXPECT_EQ(after.substr(end), before.substr(end)) << c.what << ": nothing written past the field";
-    }
+    for (const Case& c : cases)
+        ExpectLongTextCutToItsField(*c.open(), folder, c.file, c.label, c.field, c.what);
 }
 
 TEST_F(DisplayToolsTest, DispcalBlackBrightnessIsStoredAsAWholeNumber)

@@ -49,8 +49,6 @@ struct ScanLinkToolsTest : GuiTest, ToolRows {
         grid.CommitChangesFromEditor();
     }
 
-    void Confirm(ToolDialog& dialog) { EXPECT_EQ(dialog.Perform(kNextCode), kNextCode); }
-
     std::string Program(const char* name) const { return wxFileName(binFolder, name).GetFullPath().utf8_string(); }
 };
 
