@@ -110,6 +110,18 @@ wxString GridBinding::TooLongFor(const GridItem& item, const wxString& text)
                             label, limit, bytes);
 }
 
+GridBinding::~GridBinding()
+{
+    StopListening();
+}
+
+void GridBinding::StopListening()
+{
+    if (m_grid)
+        m_grid->Unbind(wxEVT_PG_CHANGING, &GridBinding::OnChanging, this);
+    m_grid = nullptr;
+}
+
 void GridBinding::OnChanging(wxPropertyGridEvent& event)
 {
     event.Skip();
@@ -130,8 +142,9 @@ void GridBinding::OnChanging(wxPropertyGridEvent& event)
 void GridBinding::Build(wxPropertyGrid& grid, const GridLayout& layout, const SettingsRecord& record)
 {
     if (m_grid != &grid) {
+        StopListening();
         m_grid = &grid;
-        grid.Bind(wxEVT_PG_CHANGING, [this](wxPropertyGridEvent& event) { OnChanging(event); });
+        grid.Bind(wxEVT_PG_CHANGING, &GridBinding::OnChanging, this);
     }
     m_rows.clear();
     int rowNumber = 0;

@@ -20,7 +20,10 @@ struct PendingValue {
 class GridBinding {
 public:
     GridBinding() = default;
-    // The grid calls back into the binding it was built by.
+    // The grid calls back into the binding it was built by, and outlives it:
+    // a dialog's members go before its child windows, and a grid commits an
+    // open editor while it is destroyed. So the binding stops listening here.
+    ~GridBinding();
     GridBinding(const GridBinding&) = delete;
     GridBinding& operator=(const GridBinding&) = delete;
 
@@ -40,6 +43,7 @@ public:
 
 private:
     void OnChanging(wxPropertyGridEvent& event);
+    void StopListening();
 
     wxPropertyGrid* m_grid = nullptr;
     struct BoundRow {

@@ -5,6 +5,7 @@
 #endif
 #include <wx/app.h>
 #include <wx/filedlg.h>
+#include <wx/frame.h>
 #include <wx/html/htmlwin.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
@@ -268,6 +269,39 @@ TEST_F(ToolDialogTest, TheGridRefusesATextItsFieldCannotHoldAndSaysWhy)
         EXPECT_EQ(changed, !c.says) << c.what;
         EXPECT_EQ(row->GetValueAsString(), c.says ? before : c.typed) << c.what;
     }
+}
+
+TEST_F(ToolDialogTest, ADialogGoneWithAnOverlongTextStillInItsEditorGoesQuietly)
+{
+    // The grid commits an open editor while it is destroyed, which is after
+    // the dialog's own members are gone: nothing of the dialog may answer it,
+    // and no refusal may pop up for a window that is already closing.
+    auto dialog = Open();
+    const std::string saved = folder.ReadFile("testtool.cfg");
+    dialog->Show();
+    Settle();
+    wxPGProperty* row = dialog->Binding().PropertyFor("Extra");
+    dialog->Grid()->SelectProperty(row, true);
+    Settle();
+    wxTextCtrl* editor = dialog->Grid()->GetEditorTextCtrl();
+    ASSERT_TRUE(editor) << "the row's editor is open";
+    editor->SetValue(wxString(64, 'x'));  // as typed: the grid marks it changed
+    dialog->Hide();
+    dialog.reset();
+    Settle();
+    EXPECT_EQ(folder.ReadFile("testtool.cfg"), saved) << "closing without Ok saves nothing";
+}
+
+TEST_F(ToolDialogTest, ABindingGoneNoLongerAnswersItsGrid)
+{
+    const GridLayout layout = Open()->Binding().Layout();
+    auto frame = std::make_unique<wxFrame>(nullptr, wxID_ANY, "grid");
+    auto* grid = new wxPropertyGrid(frame.get());
+    auto binding = std::make_unique<GridBinding>();
+    binding->Build(*grid, layout, TestTool::Defaults());
+    wxPGProperty* row = binding->PropertyFor("Extra");
+    binding.reset();
+    EXPECT_TRUE(grid->ChangePropertyValue(row, wxString(64, 'x'))) << "no refusal from a binding that is gone";
 }
 
 TEST_F(ToolDialogTest, AFileChosenWithAPathTooLongForItsFieldIsRefused)
