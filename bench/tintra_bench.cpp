@@ -8,7 +8,8 @@
 //              with the same rows built by the same grid engine;
 //   tool run   from the affirmative button to the dialog's end with a
 //              program that exits at once, against a bare spawn-and-wait;
-//   waiting    the program's own CPU time while a program runs for 2 s.
+//   waiting    the program's own CPU time per second while a quiet program
+//              runs (a 3 s run against a 1 s run), and over the whole run.
 // Run under a display: xvfb-run -a build/bench/tintra_bench [runs [group...]]
 // where a group (startup, dialogs, toolrun, waiting) measures only that.
 #include <algorithm>
@@ -61,6 +62,7 @@ struct Figure {
     std::string comparison;  // a ratio or a difference
     std::string goal;
     bool met;
+    bool hasGoal = true;  // a figure shown for context only
 };
 
 std::vector<Figure> g_figures;
@@ -86,7 +88,8 @@ void PrintTable(int runs)
     for (int c = 0; c < 6; ++c)
         widths[c] = std::string(headings[c]).size();
     const auto cells = [](const Figure& f) {
-        return std::vector<std::string>{f.name, f.measured, f.baseline, f.comparison, f.goal, f.met ? "yes" : "NO"};
+        return std::vector<std::string>{f.name,       f.measured, f.baseline,
+                                        f.comparison, f.goal,     !f.hasGoal ? "-" : f.met ? "yes" : "NO"};
     };
     for (const Figure& f : g_figures) {
         const std::vector<std::string> row = cells(f);
@@ -236,7 +239,24 @@ void ToolRun(int runs, ProgramRunner& runner, const std::string& name, double go
                          extra <= goalMs});
 }
 
-void Waiting(ProgramRunner& runner, const std::string& name, double goalPercent)
+// The program's own CPU and the wall time of one run of a program that
+// sleeps for the given time and prints little.
+struct RunCost {
+    double cpuMs;
+    double wallMs;
+};
+
+RunCost QuietRun(dispcal& dialog, const char* sleepMs)
+{
+    wxSetEnv("TOOLSIM_SLEEP_MS", sleepMs);
+    const std::clock_t cpuBefore = std::clock();
+    const double wall = MillisecondsOf([&] { dialog.Perform(kNextCode); });
+    const double cpu = 1000.0 * double(std::clock() - cpuBefore) / CLOCKS_PER_SEC;
+    wxUnsetEnv("TOOLSIM_SLEEP_MS");
+    return {cpu, wall};
+}
+
+void Waiting(ProgramRunner& runner, const std::string& name, double goalPercent, int repeats)
 {
     Folder folder;
     const wxString bin = TOOLSIM_BIN_DIR;
@@ -245,16 +265,26 @@ void Waiting(ProgramRunner& runner, const std::string& name, double goalPercent)
     // A first short run loads what the runner loads once per process (the
     // terminal library), which is start-up cost, not waiting.
     dialog.Perform(kNextCode);
-    wxSetEnv("TOOLSIM_SLEEP_MS", "2000");
-    const std::clock_t cpuBefore = std::clock();
-    const double wall = MillisecondsOf([&] { dialog.Perform(kNextCode); });
-    const double cpu = 1000.0 * double(std::clock() - cpuBefore) / CLOCKS_PER_SEC;
-    wxUnsetEnv("TOOLSIM_SLEEP_MS");
+    // A 1 s and a 3 s run both open, draw and close the same window; what
+    // the longer one adds is the cost of the 2 s of waiting alone.
+    std::vector<double> shortCpu, longCpu, longWall, waited;
+    for (int i = 0; i < repeats; ++i) {
+        const RunCost shortRun = QuietRun(dialog, "1000");
+        const RunCost longRun = QuietRun(dialog, "3000");
+        shortCpu.push_back(shortRun.cpuMs);
+        longCpu.push_back(longRun.cpuMs);
+        longWall.push_back(longRun.wallMs);
+        waited.push_back(longRun.wallMs - shortRun.wallMs);
+    }
     ReplaceProgramRunner(previous);
-    const double percent = 100.0 * cpu / wall;
-    g_figures.push_back({"waiting, own CPU over a 2 s run (" + name + ")", Fmt("%.1f ms CPU", cpu),
-                         Fmt("%.0f ms wall", wall), Fmt("%.2f %%", percent), Fmt("<= %.1f %%", goalPercent),
-                         percent <= goalPercent});
+    const double percent = 100.0 * (Median(longCpu) - Median(shortCpu)) / Median(waited);
+    g_figures.push_back({"waiting, own CPU per second of a quiet run (" + name + ", 3 s run vs 1 s run)",
+                         Fmt("%.1f ms CPU", Median(longCpu)), Fmt("%.1f ms CPU", Median(shortCpu)),
+                         Fmt("%.2f %%", percent), Fmt("<= %.1f %%", goalPercent), percent <= goalPercent});
+    const double whole = 100.0 * Median(longCpu) / Median(longWall);
+    g_figures.push_back({"  the whole 3 s run, opening and closing included (" + name + ")",
+                         Fmt("%.1f ms CPU", Median(longCpu)), Fmt("%.0f ms wall", Median(longWall)),
+                         Fmt("%.2f %%", whole), "none", false, false});
 }
 
 class BenchApp : public wxApp {
@@ -296,9 +326,10 @@ int main(int argc, char** argv)
             ToolRun(runs, PlatformProgramRunner(), "console", 50);
     }
     if (wanted("waiting")) {
-        Waiting(synchronous, "synchronous", 1.0);
+        const int repeats = std::min(runs, 3);
+        Waiting(synchronous, "synchronous", 1.0, repeats);
         if (console)
-            Waiting(PlatformProgramRunner(), "console", 1.0);
+            Waiting(PlatformProgramRunner(), "console", 1.0, repeats);
     }
     PrintTable(runs);
     wxEntryCleanup();
