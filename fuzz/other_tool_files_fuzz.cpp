@@ -1,7 +1,8 @@
-// The dialogs that take names from other tools' settings files in a chain:
-// dispread (from targen and dispcal) and profile (from dispread, printread,
-// targen and logo2cgats, by mode). Each owner's file is present with bytes
-// of the input's choosing, or missing.
+// The dialogs that take names from other tools' settings files: dispread
+// (from targen and dispcal), profile (from dispread, printread, targen and
+// logo2cgats, by mode), printread (from targen) and icclink (from
+// tiffgamut). Each owner's file is present with bytes of the input's
+// choosing, or missing.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -13,7 +14,7 @@
 
 namespace {
 
-const char* const kOwners[] = {"targen", "dispcal", "dispread", "printread", "logo2cgats"};
+const char* const kOwners[] = {"targen", "dispcal", "dispread", "printread", "logo2cgats", "tiffgamut"};
 const int kProfileModes[] = {profile::kAfterColorBlind, profile::kAfterKodak, profile::kAfterLogo,
                              profile::kAfterPrintread,  profile::kDisplays,   profile::kMenu,
                              profile::kScanners};
@@ -57,5 +58,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckTexts(profile::Rows(), record);
         profile::CommandFor(record, "colprof");
     }
+
+    SettingsRecord printing = printread::Defaults();
+    printread::TakeTargetFromTargen(ScratchFolder(), printing);
+    CheckTexts(printread::Rows(), printing);
+    printread::CommandFor(printing, "chartread");
+
+    SettingsRecord link = icclink::Defaults();
+    icclink::ImportGamutSettings(ScratchFolder(), link);
+    CheckTexts(icclink::Rows(), link);
+    const std::string gamut = link.Get(icclink::kGamutFile);
+    Require(gamut.empty() || (gamut.size() >= 4 && gamut.compare(gamut.size() - 4, 4, ".gam") == 0),
+            "a gamut file taken from tiffgamut names a .gam file");
+    icclink::CommandFor(link, "collink");
     return 0;
 }

@@ -76,10 +76,15 @@ Command printread::CommandFor(const SettingsRecord& r, const std::string& progra
     return command;
 }
 
+void printread::TakeTargetFromTargen(const wxString& workingFolder, SettingsRecord& record)
+{
+    if (const auto target = ReadOtherToolRecord(workingFolder, "targen", targen::kRecordSize))
+        record.Set(kOutputFile, target->Get(targen::kPrinterTargetName));
+}
+
 void printread::AfterLoad()
 {
     // The target printed last is the one to read, wherever the dialog is
     // opened from. The name reaches printread.cfg only when the user confirms.
-    if (const auto target = ReadOtherToolRecord(WorkingFolder(), "targen", targen::kRecordSize))
-        m_record.Set(kOutputFile, target->Get(targen::kPrinterTargetName));
+    TakeTargetFromTargen(WorkingFolder(), m_record);
 }

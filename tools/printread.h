@@ -30,6 +30,8 @@ public:
     static SettingsRecord Defaults();
     static GridLayout Rows();
     static Command CommandFor(const SettingsRecord& record, const std::string& programPath);
+    // The printer-side target that targen made last, if its file is there.
+    static void TakeTargetFromTargen(const wxString& workingFolder, SettingsRecord& record);
 
 protected:
     SettingsRecord DefaultRecord() const override { return Defaults(); }
