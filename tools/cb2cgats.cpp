@@ -7,7 +7,7 @@ const ToolIdentity kIdentity{"Cb2cgats", "cb2cgats", "cb2cgats.txt", "cb2cgats.h
 }  // namespace
 
 cb2cgats::cb2cgats(wxWindow* parent, const wxString* workingFolder, const wxString* binFolder, int okFlag, int skipFlag)
-    : ToolDialog(parent, workingFolder, binFolder, okFlag, skipFlag, kIdentity)
+    : DeclaredTool(parent, workingFolder, binFolder, okFlag, skipFlag, kIdentity)
 {
     Initialise("cb2cgats");
 }

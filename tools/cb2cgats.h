@@ -1,10 +1,10 @@
 #pragma once
 
-#include "framework/tool_dialog.h"
+#include "framework/declared_tool.h"
 
 // "Cb2cgats": converts a ColorBlind measurement file into the toolset's own
 // format. In the Printers chain it is the first step of "Convert ColorBlind".
-class cb2cgats : public ToolDialog {
+class cb2cgats : public DeclaredTool<cb2cgats> {
 public:
     static constexpr std::size_t kRecordSize = 2060;
 
@@ -20,11 +20,6 @@ public:
     static SettingsRecord Defaults();
     static GridLayout Rows();
     static Command CommandFor(const SettingsRecord& record, const std::string& programPath);
-
-protected:
-    SettingsRecord DefaultRecord() const override { return Defaults(); }
-    GridLayout GridRows() const override { return Rows(); }
-    Command CommandLine(const std::string& programPath) const override { return CommandFor(m_record, programPath); }
 };
 
 static_assert(FitsIn(cb2cgats::kOutputName, cb2cgats::kRecordSize) &&

@@ -22,7 +22,7 @@ const ChoiceEntry kVerifies[] = {{"Don't Verify", ""}, {"Verify Final Curves", "
 }  // namespace
 
 dispcal::dispcal(wxWindow* parent, const wxString* workingFolder, const wxString* binFolder, int okFlag, int skipFlag)
-    : ToolDialog(parent, workingFolder, binFolder, okFlag, skipFlag, kIdentity)
+    : DeclaredTool(parent, workingFolder, binFolder, okFlag, skipFlag, kIdentity)
 {
     Initialise("dispcal");
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "framework/tool_dialog.h"
+#include "framework/declared_tool.h"
 
 // "Display Calibration": the options of dispcal, which calibrates a display
 // and writes a calibration file.
-class dispcal : public ToolDialog {
+class dispcal : public DeclaredTool<dispcal> {
 public:
     static constexpr std::size_t kRecordSize = 2360;
 
@@ -47,11 +47,6 @@ public:
     static SettingsRecord Defaults();
     static GridLayout Rows();
     static Command CommandFor(const SettingsRecord& record, const std::string& programPath);
-
-protected:
-    SettingsRecord DefaultRecord() const override { return Defaults(); }
-    GridLayout GridRows() const override { return Rows(); }
-    Command CommandLine(const std::string& programPath) const override { return CommandFor(m_record, programPath); }
 };
 
 static_assert(FitsIn(dispcal::kFillBackgroundBlack, dispcal::kRecordSize), "dispcal layout");

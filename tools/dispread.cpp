@@ -18,7 +18,7 @@ const char* const kCategory = "Dispread Parameters";
 
 dispread::dispread(int mode, wxWindow* parent, const wxString* workingFolder, const wxString* binFolder, int okFlag,
                    int skipFlag)
-    : ToolDialog(parent, workingFolder, binFolder, okFlag, skipFlag, kIdentity), m_mode(mode)
+    : DeclaredTool(parent, workingFolder, binFolder, okFlag, skipFlag, kIdentity), m_mode(mode)
 {
     Initialise("dispread", true);
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "framework/tool_dialog.h"
+#include "framework/declared_tool.h"
 
 // "Display Read": the options of dispread, which shows a display target's
 // patches, reads them with an instrument and writes the readings. In the
 // Displays chain it takes its names from targen's and dispcal's settings.
-class dispread : public ToolDialog {
+class dispread : public DeclaredTool<dispread> {
 public:
     static constexpr std::size_t kRecordSize = 2176;
 
@@ -44,9 +44,6 @@ public:
     static void TakeNamesFromChain(const wxString& workingFolder, SettingsRecord& record);
 
 protected:
-    SettingsRecord DefaultRecord() const override { return Defaults(); }
-    GridLayout GridRows() const override { return Rows(); }
-    Command CommandLine(const std::string& programPath) const override { return CommandFor(m_record, programPath); }
     void AfterLoad() override;
 
 private:

@@ -10,7 +10,7 @@ const char* const kBlackPoint = "Scale Black Point XYZ/Lab(-b)";
 }  // namespace
 
 fakeread::fakeread(wxWindow* parent, const wxString* workingFolder, const wxString* binFolder, int okFlag, int skipFlag)
-    : ToolDialog(parent, workingFolder, binFolder, okFlag, skipFlag, kIdentity)
+    : DeclaredTool(parent, workingFolder, binFolder, okFlag, skipFlag, kIdentity)
 {
     Initialise("fakeread", true);
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "framework/tool_dialog.h"
+#include "framework/declared_tool.h"
 
 // "Fake Read": the options of fakeread, which makes simulated readings of a
 // target from a profile instead of measuring it.
-class fakeread : public ToolDialog {
+class fakeread : public DeclaredTool<fakeread> {
 public:
     static constexpr std::size_t kRecordSize = 3120;
 
@@ -30,11 +30,6 @@ public:
     static SettingsRecord Defaults();
     static GridLayout Rows();
     static Command CommandFor(const SettingsRecord& record, const std::string& programPath);
-
-protected:
-    SettingsRecord DefaultRecord() const override { return Defaults(); }
-    GridLayout GridRows() const override { return Rows(); }
-    Command CommandLine(const std::string& programPath) const override { return CommandFor(m_record, programPath); }
 };
 
 static_assert(FitsIn(fakeread::kInputOutputName, fakeread::kRecordSize), "fakeread layout");

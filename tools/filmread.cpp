@@ -7,7 +7,7 @@ const ToolIdentity kIdentity{"Film Read", "filmread", "filmread.txt", "filmread.
 }  // namespace
 
 filmread::filmread(wxWindow* parent, const wxString* workingFolder, const wxString* binFolder, int okFlag, int skipFlag)
-    : ToolDialog(parent, workingFolder, binFolder, okFlag, skipFlag, kIdentity)
+    : DeclaredTool(parent, workingFolder, binFolder, okFlag, skipFlag, kIdentity)
 {
     Initialise("filmread", true);
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "framework/tool_dialog.h"
+#include "framework/declared_tool.h"
 
 // "Film Read": the options of filmread, which reads a film target with an
 // instrument on a serial port and writes its measurements.
-class filmread : public ToolDialog {
+class filmread : public DeclaredTool<filmread> {
 public:
     static constexpr std::size_t kRecordSize = 1040;
 
@@ -20,11 +20,6 @@ public:
     static SettingsRecord Defaults();
     static GridLayout Rows();
     static Command CommandFor(const SettingsRecord& record, const std::string& programPath);
-
-protected:
-    SettingsRecord DefaultRecord() const override { return Defaults(); }
-    GridLayout GridRows() const override { return Rows(); }
-    Command CommandLine(const std::string& programPath) const override { return CommandFor(m_record, programPath); }
 };
 
 static_assert(FitsIn(filmread::kInputOutputName, filmread::kRecordSize), "filmread layout");

@@ -21,7 +21,7 @@ const ChoiceEntry kFormats[] = {
 }  // namespace
 
 filmtarg::filmtarg(wxWindow* parent, const wxString* workingFolder, const wxString* binFolder, int okFlag, int skipFlag)
-    : ToolDialog(parent, workingFolder, binFolder, okFlag, skipFlag, kIdentity)
+    : DeclaredTool(parent, workingFolder, binFolder, okFlag, skipFlag, kIdentity)
 {
     Initialise("filmtarg", true);
 }

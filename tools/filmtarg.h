@@ -1,10 +1,10 @@
 #pragma once
 
-#include "framework/tool_dialog.h"
+#include "framework/declared_tool.h"
 
 // "Film Targ": the options of filmtarg, which makes film target images of a
 // patch set in a chosen frame format.
-class filmtarg : public ToolDialog {
+class filmtarg : public DeclaredTool<filmtarg> {
 public:
     static constexpr std::size_t kRecordSize = 1044;
 
@@ -21,11 +21,6 @@ public:
     static SettingsRecord Defaults();
     static GridLayout Rows();
     static Command CommandFor(const SettingsRecord& record, const std::string& programPath);
-
-protected:
-    SettingsRecord DefaultRecord() const override { return Defaults(); }
-    GridLayout GridRows() const override { return Rows(); }
-    Command CommandLine(const std::string& programPath) const override { return CommandFor(m_record, programPath); }
 };
 
 static_assert(FitsIn(filmtarg::kInputOutputName, filmtarg::kRecordSize), "filmtarg layout");

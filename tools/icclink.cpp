@@ -83,7 +83,7 @@ void AppendBlackGeneration(Command& command, const SettingsRecord& r)
 
 icclink::icclink(int importFlag, wxWindow* parent, const wxString* workingFolder, const wxString* binFolder, int okFlag,
                  int skipFlag)
-    : ToolDialog(parent, workingFolder, binFolder, okFlag, skipFlag, kIdentity), m_importFlag(importFlag)
+    : DeclaredTool(parent, workingFolder, binFolder, okFlag, skipFlag, kIdentity), m_importFlag(importFlag)
 {
     Initialise("link", false);
 }

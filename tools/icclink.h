@@ -2,14 +2,14 @@
 
 #include <optional>
 
-#include "framework/tool_dialog.h"
+#include "framework/declared_tool.h"
 #include "tools/viewing_conditions.h"
 
 // "Link": the options of collink, which joins an input and an output profile
 // into a device link. It ends the Link chain, where it first takes the input
 // profile and the gamut file from tiffgamut's settings; it also stands alone
 // in the menu. Whoever opens it loads its manual.
-class icclink : public ToolDialog {
+class icclink : public DeclaredTool<icclink> {
 public:
     static constexpr std::size_t kRecordSize = 5872;
 
@@ -82,9 +82,6 @@ public:
     static Command CommandFor(const SettingsRecord& record, const std::string& programPath);
 
 protected:
-    SettingsRecord DefaultRecord() const override { return Defaults(); }
-    GridLayout GridRows() const override { return Rows(); }
-    Command CommandLine(const std::string& programPath) const override { return CommandFor(m_record, programPath); }
     void AfterLoad() override;
     // An emptied row leaves its field empty.
     bool ReadGridStartsFromZero() const override { return true; }

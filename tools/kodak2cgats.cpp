@@ -9,7 +9,7 @@ const ToolIdentity kIdentity{"Kodak2cgats", "kodak2cgats", "kodak2cgats.txt", "k
 
 kodak2cgats::kodak2cgats(wxWindow* parent, const wxString* workingFolder, const wxString* binFolder, int okFlag,
                          int skipFlag)
-    : ToolDialog(parent, workingFolder, binFolder, okFlag, skipFlag, kIdentity)
+    : DeclaredTool(parent, workingFolder, binFolder, okFlag, skipFlag, kIdentity)
 {
     Initialise("kodak2cgats");
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "framework/tool_dialog.h"
+#include "framework/declared_tool.h"
 
 // "Kodak2cgats": converts a Kodak measurement file into the toolset's own
 // format. In the Printers chain it is the first step of "Convert Kodak".
-class kodak2cgats : public ToolDialog {
+class kodak2cgats : public DeclaredTool<kodak2cgats> {
 public:
     static constexpr std::size_t kRecordSize = 3084;
 
@@ -21,11 +21,6 @@ public:
     static SettingsRecord Defaults();
     static GridLayout Rows();
     static Command CommandFor(const SettingsRecord& record, const std::string& programPath);
-
-protected:
-    SettingsRecord DefaultRecord() const override { return Defaults(); }
-    GridLayout GridRows() const override { return Rows(); }
-    Command CommandLine(const std::string& programPath) const override { return CommandFor(m_record, programPath); }
 };
 
 static_assert(FitsIn(kodak2cgats::kOutputName, kodak2cgats::kRecordSize) &&

@@ -18,7 +18,7 @@ const ChoiceEntry kMeasurementModes[] = {
 
 printread::printread(wxWindow* parent, const wxString* workingFolder, const wxString* binFolder, int okFlag,
                      int skipFlag)
-    : ToolDialog(parent, workingFolder, binFolder, okFlag, skipFlag, kIdentity)
+    : DeclaredTool(parent, workingFolder, binFolder, okFlag, skipFlag, kIdentity)
 {
     Initialise("printread");
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "framework/tool_dialog.h"
+#include "framework/declared_tool.h"
 
 // "Read Print Targets": the options of printread, which reads a printed
 // target with an instrument (or takes hand-entered values) and writes the
 // measurement file. Its output name comes from targen's printer-side target
 // name at every opening; the profile dialog reads it from this record.
-class printread : public ToolDialog {
+class printread : public DeclaredTool<printread> {
 public:
     static constexpr std::size_t kRecordSize = 1068;
 
@@ -34,9 +34,6 @@ public:
     static void TakeTargetFromTargen(const wxString& workingFolder, SettingsRecord& record);
 
 protected:
-    SettingsRecord DefaultRecord() const override { return Defaults(); }
-    GridLayout GridRows() const override { return Rows(); }
-    Command CommandLine(const std::string& programPath) const override { return CommandFor(m_record, programPath); }
     void AfterLoad() override;
 };
 

@@ -34,7 +34,7 @@ const char* const kCategory = "PrintTarg Parameters";
 
 printtarg::printtarg(wxWindow* parent, const wxString* workingFolder, const wxString* binFolder, int okFlag,
                      int skipFlag)
-    : ToolDialog(parent, workingFolder, binFolder, okFlag, skipFlag, kIdentity)
+    : DeclaredTool(parent, workingFolder, binFolder, okFlag, skipFlag, kIdentity)
 {
     Initialise("printtarg");
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "framework/tool_dialog.h"
+#include "framework/declared_tool.h"
 
 // "Create Print Targets": the options of printtarg, which lays a generated
 // patch set out as printable target pages. In the Printers chain it follows
 // targen and precedes printread.
-class printtarg : public ToolDialog {
+class printtarg : public DeclaredTool<printtarg> {
 public:
     static constexpr std::size_t kRecordSize = 1228;
 
@@ -38,11 +38,6 @@ public:
     static SettingsRecord Defaults();
     static GridLayout Rows();
     static Command CommandFor(const SettingsRecord& record, const std::string& programPath);
-
-protected:
-    SettingsRecord DefaultRecord() const override { return Defaults(); }
-    GridLayout GridRows() const override { return Rows(); }
-    Command CommandLine(const std::string& programPath) const override { return CommandFor(m_record, programPath); }
 };
 
 static_assert(FitsIn(printtarg::kOutputFile, printtarg::kRecordSize) &&

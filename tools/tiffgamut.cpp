@@ -16,7 +16,7 @@ const ChoiceEntry kIntents[] = {
 
 tiffgamut::tiffgamut(wxWindow* parent, const wxString* workingFolder, const wxString* binFolder, int okFlag,
                      int skipFlag)
-    : ToolDialog(parent, workingFolder, binFolder, okFlag, skipFlag, kIdentity)
+    : DeclaredTool(parent, workingFolder, binFolder, okFlag, skipFlag, kIdentity)
 {
     Initialise("tiffgamut", true);
 }

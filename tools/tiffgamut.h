@@ -1,13 +1,13 @@
 #pragma once
 
-#include "framework/tool_dialog.h"
+#include "framework/declared_tool.h"
 #include "tools/viewing_conditions.h"
 
 // "Tiff Gamut Utility": the options of tiffgamut, which computes the gamut of
 // a TIFF image through a source profile. It opens the Link chain; the link
 // dialog then takes the source profile and the image's name from its
 // settings file.
-class tiffgamut : public ToolDialog {
+class tiffgamut : public DeclaredTool<tiffgamut> {
 public:
     static constexpr std::size_t kRecordSize = 2140;
 
@@ -30,11 +30,6 @@ public:
     static SettingsRecord Defaults();
     static GridLayout Rows();
     static Command CommandFor(const SettingsRecord& record, const std::string& programPath);
-
-protected:
-    SettingsRecord DefaultRecord() const override { return Defaults(); }
-    GridLayout GridRows() const override { return Rows(); }
-    Command CommandLine(const std::string& programPath) const override { return CommandFor(m_record, programPath); }
 };
 
 static_assert(tiffgamut::kInputViewing.flareColour.smallY.offset + 4 == tiffgamut::kSourceProfile.offset,
