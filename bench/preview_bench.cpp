@@ -15,19 +15,12 @@
 #include <wx/propgrid/props.h>
 #include <wx/textctrl.h>
 
-#include "app/app_settings.h"
+#include "bench/bench_support.h"
 #include "tools/profile.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
+using bench::Clock;
 
 // Times one change; fails loudly if the preview did not follow it.
 template <class Change>
@@ -36,7 +29,7 @@ double TimedChange(profile& dialog, Change change)
     const wxString before = dialog.Preview()->GetValue();
     const auto start = Clock::now();
     change();
-    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    const double ms = bench::MillisecondsSince(start);
     if (dialog.Preview()->GetValue() == before) {
         std::fprintf(stderr, "the preview did not change\n");
         std::exit(1);
@@ -55,18 +48,12 @@ wxIMPLEMENT_APP_NO_MAIN(BenchApp);
 
 int main(int argc, char** argv)
 {
-    int runs = argc > 1 ? std::atoi(argv[1]) : 200;
-    if (runs < 1)
-        runs = 200;
-    if (!wxEntryStart(argc, argv)) {
-        std::fprintf(stderr, "cannot start the toolkit: run under a display (xvfb-run -a ...)\n");
+    const int runs = bench::RunsFromArguments(argc, argv, 200);
+    if (!bench::StartToolkit(argc, argv))
         return 1;
-    }
-    wxTheApp->CallOnInit();
     {
-        const wxString folder = wxFileName::CreateTempFileName("tintrapreview");
-        wxRemoveFile(folder);
-        wxFileName::Mkdir(folder);
+        const bench::ScratchFolder scratch("tintrapreview");
+        const wxString& folder = scratch.Path();
         const wxString bin = TOOLSIM_BIN_DIR;
         profile dialog(profile::kMenu, nullptr, &folder, &bin, 1, 0);
         dialog.Show();
@@ -98,10 +85,9 @@ int main(int argc, char** argv)
             keystroke.push_back(TimedChange(dialog, [&] { editor->AppendText("m"); }));
         }
         std::printf("preview (profile dialog, %d rows, medians over %d edits)\n", rows, runs);
-        std::printf("  committed row change to preview set %7.3f ms (goal < 2 ms)\n", Median(committed));
-        std::printf("  keystroke in a row to preview set   %7.3f ms (goal < 2 ms)\n", Median(keystroke));
+        std::printf("  committed row change to preview set %7.3f ms (goal < 2 ms)\n", bench::Median(committed));
+        std::printf("  keystroke in a row to preview set   %7.3f ms (goal < 2 ms)\n", bench::Median(keystroke));
         dialog.Hide();
-        wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
     }
     wxEntryCleanup();
     return 0;

@@ -19,23 +19,14 @@
 #include <wx/utils.h>
 
 #include "app/profile_info/profile_window.h"
+#include "bench/bench_support.h"
 #include "support/icc_samples.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-double Since(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
+using bench::Clock;
+using bench::Median;
+using bench::MillisecondsSince;
 
 wxString WriteSample(const wxString& folder, const wxString& name, const IccSamples::Bytes& bytes)
 {
@@ -60,18 +51,14 @@ wxIMPLEMENT_APP_NO_MAIN(BenchApp);
 
 int main(int argc, char** argv)
 {
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+    const int runs = bench::RunsFromArguments(argc, argv, 20);
     const wxString pictures = argc > 2 ? wxString(argv[2]) : wxString();
-    if (!wxEntryStart(argc, argv)) {
-        std::fprintf(stderr, "cannot start the toolkit (is there a display?)\n");
+    if (!bench::StartToolkit(argc, argv))
         return 1;
-    }
-    wxTheApp->CallOnInit();
     int status = 0;
     {
-        const wxString folder = wxFileName::CreateTempFileName("profile_bench");
-        wxRemoveFile(folder);
-        wxFileName::Mkdir(folder);
+        const bench::ScratchFolder scratch("profile_bench");
+        const wxString& folder = scratch.Path();
         const struct {
             const char* what;
             wxString path;
@@ -86,7 +73,7 @@ int main(int argc, char** argv)
         window->Show();
         const auto waitForPaint = [&] {
             const auto start = Clock::now();
-            while (!painted && Since(start) < 5000)
+            while (!painted && MillisecondsSince(start) < 5000)
                 wxTheApp->Yield(true);
             return painted;
         };
@@ -103,10 +90,10 @@ int main(int argc, char** argv)
                     status = 1;
                     break;
                 }
-                toPaint.push_back(Since(chosen));
+                toPaint.push_back(MillisecondsSince(chosen));
                 const auto start = Clock::now();
                 ReadProfileFile(sample.path);
-                reading.push_back(Since(start));
+                reading.push_back(MillisecondsSince(start));
             }
             if (!toPaint.empty())
                 std::printf("  %-42s choosing to first paint %7.2f ms   (reading and figures alone %6.2f ms)\n",
@@ -123,7 +110,6 @@ int main(int argc, char** argv)
         }
         window->Destroy();
         wxTheApp->Yield(true);
-        wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
     }
     wxEntryCleanup();
     return status;

@@ -31,6 +31,7 @@
 
 #include "app/app_settings.h"
 #include "app/single_tool.h"
+#include "bench/bench_support.h"
 #include "framework/program_runner.h"
 #include "framework/tool_dialog.h"
 #include "tools/dispcal.h"
@@ -38,20 +39,14 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
+using bench::Clock;
+using bench::Median;
 
 double MillisecondsOf(const std::function<void()>& work)
 {
     const auto start = Clock::now();
     work();
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    return bench::MillisecondsSince(start);
 }
 
 // One line of the table.
@@ -121,22 +116,15 @@ int SpawnAndWait(const std::vector<std::string>& arguments, const wxString& fold
     return static_cast<int>(wxExecute(argv.data(), wxEXEC_SYNC | wxEXEC_NODISABLE, nullptr, &environment));
 }
 
-class Folder {
+// A working folder whose settings name the toolset simulator.
+class Folder : public bench::ScratchFolder {
 public:
-    Folder()
+    Folder() : ScratchFolder("tintrabench")
     {
-        m_path = wxFileName::CreateTempFileName("tintrabench");
-        wxRemoveFile(m_path);
-        wxFileName::Mkdir(m_path);
-        AppSettings settings(m_path);
+        AppSettings settings(Path());
         settings.SetBinFolder(TOOLSIM_BIN_DIR);
         settings.Save();
     }
-    ~Folder() { wxFileName::Rmdir(m_path, wxPATH_RMDIR_RECURSIVE); }
-    const wxString& Path() const { return m_path; }
-
-private:
-    wxString m_path;
 };
 
 void StartUp(int runs)
@@ -217,7 +205,7 @@ double TimedOk(const wxString& folder, const wxString& bin)
         dialog.NextButton()->ProcessWindowEvent(click);
     });
     dialog.ShowModal();
-    return std::chrono::duration<double, std::milli>(Clock::now() - pressed).count();
+    return bench::MillisecondsSince(pressed);
 }
 
 void ToolRun(int runs, ProgramRunner& runner, const std::string& name, double goalMs)
@@ -298,14 +286,9 @@ wxIMPLEMENT_APP_NO_MAIN(BenchApp);
 
 int main(int argc, char** argv)
 {
-    int runs = argc > 1 ? std::atoi(argv[1]) : 20;
-    if (runs < 1)
-        runs = 20;
-    if (!wxEntryStart(argc, argv)) {
-        std::fprintf(stderr, "cannot start the toolkit: run under a display (xvfb-run -a ...)\n");
+    const int runs = bench::RunsFromArguments(argc, argv, 20);
+    if (!bench::StartToolkit(argc, argv))
         return 1;
-    }
-    wxTheApp->CallOnInit();
     const auto wanted = [&](const char* group) {
         if (argc <= 2)
             return true;
