@@ -11,6 +11,7 @@
 
 #include "app/single_tool.h"
 #include "framework/settings_file.h"
+#include "support/expect_dialog.h"
 #include "support/gui_fixture.h"
 #include "support/record_bytes.h"
 #include "support/tool_rows.h"
@@ -454,29 +455,12 @@ TEST_F(DisplayToolsTest, SecondDisplayNumberFromTheFileReachesTheCommand)
 
 // --- The menu ---------------------------------------------------------------------
 
-namespace {
-
-// Runs the check on the tool dialog the menu shows instead of showing it.
-template <class T>
-class ExpectTool : public wxExpectModalBase<T, ExpectTool<T>> {
-public:
-    explicit ExpectTool(std::function<int(T&)> check) : m_check(std::move(check)) {}
-
-protected:
-    int OnInvoked(T* dialog) const override { return m_check(*dialog); }
-
-private:
-    std::function<int(T&)> m_check;
-};
-
-}  // namespace
-
 TEST_F(DisplayToolsTest, MenuOpensTargenFromTheMenuSide)
 {
     bool shown = false;
     {
         wxTEST_DIALOG(shown = ShowSingleTool(10013, nullptr, workingFolder, binFolder),
-                      ExpectTool<targen>([](targen& d) {
+                      ExpectDialog<targen>([](targen& d) {
                           EXPECT_EQ(d.GetTitle(), "Target Generation");
                           EXPECT_EQ(d.NextButton()->GetLabel(), "Ok");
                           EXPECT_FALSE(d.SkipButton()->IsShown());
@@ -500,7 +484,7 @@ TEST_F(DisplayToolsTest, MenuOpensDispreadOnItsOwn)
     bool shown = false;
     {
         wxTEST_DIALOG(shown = ShowSingleTool(10017, nullptr, workingFolder, binFolder),
-                      ExpectTool<dispread>([](dispread& d) {
+                      ExpectDialog<dispread>([](dispread& d) {
                           EXPECT_EQ(d.GetTitle(), "Display Read");
                           EXPECT_EQ(d.NextButton()->GetLabel(), "Ok");
                           EXPECT_FALSE(d.SkipButton()->IsShown());

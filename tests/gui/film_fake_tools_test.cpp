@@ -13,6 +13,7 @@
 #include "app/single_tool.h"
 #include "framework/executable_name.h"
 #include "framework/step_codes.h"
+#include "support/expect_dialog.h"
 #include "support/gui_fixture.h"
 #include "support/record_bytes.h"
 #include "support/tool_rows.h"
@@ -23,18 +24,6 @@
 namespace {
 
 using Opener = std::function<std::unique_ptr<ToolDialog>()>;
-
-// Runs the check on the tool dialog the menu shows instead of showing it.
-class ExpectToolDialog : public wxExpectModalBase<ToolDialog, ExpectToolDialog> {
-public:
-    explicit ExpectToolDialog(std::function<int(ToolDialog&)> check) : m_check(std::move(check)) {}
-
-protected:
-    int OnInvoked(ToolDialog* dialog) const override { return m_check(*dialog); }
-
-private:
-    std::function<int(ToolDialog&)> m_check;
-};
 
 struct FilmFakeToolsTest : GuiTest, ToolRows {
     Opener FakereadOpener()
@@ -126,7 +115,7 @@ TEST_F(FilmFakeToolsTest, MenuOpensEachToolAloneWithEveryRow)
         bool shown = false;
         {
             wxTEST_DIALOG(shown = ShowSingleTool(c.menuId, nullptr, workingFolder, binFolder),
-                          ExpectToolDialog([&c](ToolDialog& d) {
+                          ExpectDialog<ToolDialog>([&c](ToolDialog& d) {
                               EXPECT_EQ(d.GetTitle(), c.title);
                               EXPECT_EQ(d.GetId(), 1006);
                               EXPECT_EQ(d.NextButton()->GetLabel(), "Ok");

@@ -12,6 +12,7 @@
 #include "app/single_tool.h"
 #include "framework/settings_file.h"
 #include "framework/step_codes.h"
+#include "support/expect_message.h"
 #include "support/gui_fixture.h"
 #include "support/record_bytes.h"
 #include "tools/logo2cgats.h"
@@ -20,23 +21,6 @@ namespace {
 
 constexpr std::size_t kCmykTarget = 0, kCie = 1, kSpectral = 2, kOutput = 3;
 const char* const kRefusal = "You need to set at least one input file and the output name.";
-
-// Checks the message box's text while answering it.
-class ExpectMessage : public wxExpectModalBase<wxMessageDialog, ExpectMessage> {
-public:
-    explicit ExpectMessage(const wxString& text) : m_text(text) {}
-
-protected:
-    int OnInvoked(wxMessageDialog* dialog) const override
-    {
-        EXPECT_EQ(dialog->GetMessage(), m_text);
-        EXPECT_EQ(dialog->GetTitle(), "Message");
-        return wxID_OK;
-    }
-
-private:
-    wxString m_text;
-};
 
 struct Logo2cgatsTest : GuiTest {
     std::unique_ptr<logo2cgats> Open(int chainFlag = logo2cgats::kAlone)

@@ -14,6 +14,7 @@
 
 #include "app/single_tool.h"
 #include "framework/settings_file.h"
+#include "support/expect_dialog.h"
 #include "support/gui_fixture.h"
 #include "support/record_bytes.h"
 #include "support/tool_rows.h"
@@ -52,18 +53,6 @@ struct PrintersToolsTest : GuiTest, ToolRows {
         bytes[1] = char(size >> 8);
         folder.WriteFile("targen.cfg", bytes + tail);
     }
-};
-
-// Runs the check on the tool dialog the menu shows instead of showing it.
-class ExpectToolDialog : public wxExpectModalBase<ToolDialog, ExpectToolDialog> {
-public:
-    explicit ExpectToolDialog(std::function<int(ToolDialog&)> check) : m_check(std::move(check)) {}
-
-protected:
-    int OnInvoked(ToolDialog* dialog) const override { return m_check(*dialog); }
-
-private:
-    std::function<int(ToolDialog&)> m_check;
 };
 
 // The argument list as the simulator logs it, in JSON.
@@ -619,7 +608,7 @@ TEST_F(PrintersToolsTest, MenuOpensEachToolAloneWithOk)
         bool shown = false;
         {
             wxTEST_DIALOG(shown = ShowSingleTool(c.menuId, nullptr, workingFolder, binFolder),
-                          ExpectToolDialog([&c](ToolDialog& d) {
+                          ExpectDialog<ToolDialog>([&c](ToolDialog& d) {
                               EXPECT_TRUE(c.isTheTool(d)) << c.menuId;
                               EXPECT_EQ(d.GetTitle(), c.title);
                               EXPECT_EQ(d.NextButton()->GetLabel(), "Ok");

@@ -15,6 +15,7 @@
 #include "app/single_tool.h"
 #include "framework/doc_path.h"
 #include "framework/settings_file.h"
+#include "support/expect_dialog.h"
 #include "support/gui_fixture.h"
 #include "support/record_bytes.h"
 #include "support/tool_rows.h"
@@ -50,22 +51,6 @@ struct ScanLinkToolsTest : GuiTest, ToolRows {
     }
 
     std::string Program(const char* name) const { return wxFileName(binFolder, name).GetFullPath().utf8_string(); }
-};
-
-// Looks at the tool dialog the menu shows, then cancels it.
-class ExpectTool : public wxExpectModalBase<ToolDialog, ExpectTool> {
-public:
-    explicit ExpectTool(std::function<void(ToolDialog&)> look) : m_look(std::move(look)) {}
-
-protected:
-    int OnInvoked(ToolDialog* dialog) const override
-    {
-        m_look(*dialog);
-        return kCancelCode;
-    }
-
-private:
-    std::function<void(ToolDialog&)> m_look;
 };
 
 // Notes the folder a file chooser opens in, and cancels it.
@@ -153,12 +138,13 @@ TEST_F(ScanLinkToolsTest, MenuOpensEachDialogAloneAndItsFirstOpeningWritesTheDef
         bool shown = false;
         {
             wxTEST_DIALOG(shown = ShowSingleTool(c.menuId, nullptr, workingFolder, binFolder),
-                          ExpectTool([&](ToolDialog& dialog) {
+                          ExpectDialog<ToolDialog>([&](ToolDialog& dialog) {
                               title = dialog.GetTitle();
                               settings = wxFileName(dialog.SettingsPath()).GetFullName();
                               page = dialog.DocPane()->GetHtmlWindow()->GetOpenedPage();
                               button = dialog.NextButton()->GetLabel();
                               skipShown = dialog.SkipButton()->IsShown();
+                              return kCancelCode;
                           }));
         }
         EXPECT_TRUE(shown) << c.menuId;

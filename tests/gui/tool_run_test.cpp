@@ -7,28 +7,12 @@
 #include <wx/testing.h>
 
 #include "framework/program_runner.h"
+#include "support/expect_message.h"
 #include "support/gui_fixture.h"
 #include "support/test_tool.h"
 #include "workflows/chain.h"
 
 namespace {
-
-// Checks the message box's text while answering it.
-class ExpectMessage : public wxExpectModalBase<wxMessageDialog, ExpectMessage> {
-public:
-    explicit ExpectMessage(const wxString& text) : m_text(text) {}
-
-protected:
-    int OnInvoked(wxMessageDialog* dialog) const override
-    {
-        EXPECT_EQ(dialog->GetMessage(), m_text);
-        EXPECT_EQ(dialog->GetTitle(), "Message");
-        return wxID_OK;
-    }
-
-private:
-    wxString m_text;
-};
 
 struct ToolRunTest : GuiTest {
     std::unique_ptr<TestTool> Open() { return std::make_unique<TestTool>(nullptr, &workingFolder, &binFolder, 1, 0); }
