@@ -296,18 +296,6 @@ TEST_F(ConsoleTest, AChainStepWhoseProgramFailsInTheConsoleEndsTheChain)
 
 namespace {
 
-// The GTK message dialog on the screen, if one is.
-GtkWidget* ShownMessageDialog()
-{
-    GList* windows = gtk_window_list_toplevels();
-    GtkWidget* found = nullptr;
-    for (GList* item = windows; item; item = item->next)
-        if (GTK_IS_MESSAGE_DIALOG(item->data) && gtk_widget_get_mapped(GTK_WIDGET(item->data)))
-            found = GTK_WIDGET(item->data);
-    g_list_free(windows);
-    return found;
-}
-
 wxPoint CentreOnScreen(GtkWidget* widget)
 {
     GtkAllocation area;
@@ -329,7 +317,7 @@ struct PointerOutThenYes {
     static gboolean Act(gpointer data)
     {
         auto* self = static_cast<PointerOutThenYes*>(data);
-        GtkWidget* question = ShownMessageDialog();
+        GtkWidget* question = ShownGtkMessageDialog();
         if (!question)
             return self->clicks == 0 ? G_SOURCE_CONTINUE : G_SOURCE_REMOVE;
         wxUIActionSimulator pointer;

@@ -50,12 +50,7 @@ namespace {
 gboolean AnswerMessageDialog(gpointer data)
 {
     auto* seen = static_cast<std::string*>(data);
-    GList* windows = gtk_window_list_toplevels();
-    GtkWidget* found = nullptr;
-    for (GList* item = windows; item; item = item->next)
-        if (GTK_IS_MESSAGE_DIALOG(item->data) && gtk_widget_get_mapped(GTK_WIDGET(item->data)))
-            found = GTK_WIDGET(item->data);
-    g_list_free(windows);
+    GtkWidget* found = ShownGtkMessageDialog();
     if (!found)
         return G_SOURCE_CONTINUE;
     const char* title = gtk_window_get_title(GTK_WINDOW(found));

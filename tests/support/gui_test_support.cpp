@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #ifdef __WXGTK__
 #include <glib.h>
+#include <gtk/gtk.h>
 #endif
 #include <wx/app.h>
 #include <wx/button.h>
@@ -185,3 +186,16 @@ void Settle()
     }
     wxTheApp->Yield(true);
 }
+
+#ifdef __WXGTK__
+GtkWidget* ShownGtkMessageDialog()
+{
+    GList* windows = gtk_window_list_toplevels();
+    GtkWidget* found = nullptr;
+    for (GList* item = windows; item; item = item->next)
+        if (GTK_IS_MESSAGE_DIALOG(item->data) && gtk_widget_get_mapped(GTK_WIDGET(item->data)))
+            found = GTK_WIDGET(item->data);
+    g_list_free(windows);
+    return found;
+}
+#endif

@@ -60,3 +60,10 @@ void PressEscape(wxDialog& dialog);
 
 // Lets pending events and idle handlers run.
 void Settle();
+
+#ifdef __WXGTK__
+typedef struct _GtkWidget GtkWidget;
+// The native GTK message dialog on the screen, if one is: message boxes on
+// this port run outside the toolkit's own modal loop.
+GtkWidget* ShownGtkMessageDialog();
+#endif
