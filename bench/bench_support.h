@@ -36,6 +36,13 @@ inline int RunsFromArguments(int argc, char** argv, int fallback)
     return runs > 0 ? runs : fallback;
 }
 
+// An application object with nothing to set up: the benchmark makes the
+// windows it measures.
+class BenchApp : public wxApp {
+public:
+    bool OnInit() override { return true; }
+};
+
 // Starts the toolkit and the application object's OnInit, with no main
 // loop: the benchmark drives the windows itself. Says why when there is no
 // display to start on.

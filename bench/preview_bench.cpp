@@ -37,14 +37,9 @@ double TimedChange(profile& dialog, Change change)
     return ms;
 }
 
-class BenchApp : public wxApp {
-public:
-    bool OnInit() override { return true; }
-};
-
 }  // namespace
 
-wxIMPLEMENT_APP_NO_MAIN(BenchApp);
+wxIMPLEMENT_APP_NO_MAIN(bench::BenchApp);
 
 int main(int argc, char** argv)
 {

@@ -275,14 +275,9 @@ void Waiting(ProgramRunner& runner, const std::string& name, double goalPercent,
                          Fmt("%.2f %%", whole), "none", false, false});
 }
 
-class BenchApp : public wxApp {
-public:
-    bool OnInit() override { return true; }
-};
-
 }  // namespace
 
-wxIMPLEMENT_APP_NO_MAIN(BenchApp);
+wxIMPLEMENT_APP_NO_MAIN(bench::BenchApp);
 
 int main(int argc, char** argv)
 {
