@@ -17,6 +17,7 @@
 #include "app/toolset_check.h"
 #include "framework/accessible_name.h"
 #include "framework/doc_path.h"
+#include "framework/record_text.h"
 #include "resources/pictures.h"
 #include "workflows/workflow_handlers.h"
 
@@ -73,6 +74,16 @@ const WorkflowButton kWorkflowButtons[] = {
     {ID_PRINTERS, "printer.xpm", 10, "Printers", 20},
     {ID_LINK, "link.xpm", 20, "Link", 20},
 };
+
+// Why a folder chosen for a field of fieldWidth bytes is not kept.
+wxString WhyFolderCannotBeKept(const wxString& folder, std::size_t fieldWidth)
+{
+    const wxString codePage = CodePageRefusal(folder);
+    if (!codePage.empty())
+        return wxString::Format("The folder path cannot be kept:\n\n%s\n\n%s", folder, codePage);
+    return wxString::Format("The folder path is longer than %d characters and cannot be kept:\n\n%s",
+                            int(fieldWidth - 1), folder);
+}
 
 }  // namespace
 
@@ -162,9 +173,8 @@ void TintraCMS::BuildButtons()
 bool TintraCMS::AcceptBinFolder(const wxString& folder)
 {
     if (!m_appSettings.SetBinFolder(folder)) {
-        wxMessageBox(wxString::Format("The folder path is longer than %d characters and cannot be kept:\n\n%s\n\n"
-                                      "The bin folder stays \"%s\".",
-                                      int(AppSettings::kBinFolder.width - 1), folder, m_binFolder),
+        wxMessageBox(WhyFolderCannotBeKept(folder, AppSettings::kBinFolder.width) +
+                         wxString::Format("\n\nThe bin folder stays \"%s\".", m_binFolder),
                      "Message", wxOK | wxICON_WARNING | wxCENTRE, this);
         return false;
     }
@@ -199,9 +209,8 @@ void TintraCMS::AcceptManualFolder(const wxString& folder)
     if (folder == m_manualFolder.Folder())
         return;  // unchanged: nothing is written
     if (!m_manualFolder.SetFolder(folder)) {
-        wxMessageBox(wxString::Format("The folder path is longer than %d characters and cannot be kept:\n\n%s",
-                                      int(ManualFolderSettings::kFolder.width - 1), folder),
-                     "Message", wxOK | wxICON_WARNING | wxCENTRE, this);
+        wxMessageBox(WhyFolderCannotBeKept(folder, ManualFolderSettings::kFolder.width), "Message",
+                     wxOK | wxICON_WARNING | wxCENTRE, this);
         return;
     }
     m_manualFolder.Save();

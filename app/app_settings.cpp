@@ -34,7 +34,7 @@ wxString AppSettings::BinFolder() const
 
 bool AppSettings::FitsBinFolderField(const wxString& folder)
 {
-    return ToRecordText(folder).size() < kBinFolder.width;
+    return CharactersOutsideCodePage(folder).empty() && ToRecordText(folder).size() < kBinFolder.width;
 }
 
 bool AppSettings::SetBinFolder(const wxString& folder)

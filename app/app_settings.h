@@ -22,8 +22,9 @@ public:
     bool Save();
 
     wxString BinFolder() const;
-    // Refuses a path that the field cannot hold whole (more than 1023 bytes):
-    // a cut path would silently name another folder.
+    // Refuses a path that the field cannot hold whole (more than 1023 bytes,
+    // or characters outside the system's code page): a cut or mangled path
+    // would silently name another folder.
     bool SetBinFolder(const wxString& folder);
     static bool FitsBinFolderField(const wxString& folder);
 

@@ -31,7 +31,7 @@ wxString ManualFolderSettings::Folder() const
 
 bool ManualFolderSettings::SetFolder(const wxString& folder)
 {
-    if (ToRecordText(folder).size() >= kFolder.width)
+    if (!CharactersOutsideCodePage(folder).empty() || ToRecordText(folder).size() >= kFolder.width)
         return false;
     m_record.Set(kFolder, ToRecordText(folder));
     return true;

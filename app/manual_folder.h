@@ -22,7 +22,8 @@ public:
     bool Save();
 
     wxString Folder() const;
-    // Refuses a path the field cannot hold whole (more than 1023 bytes).
+    // Refuses a path the field cannot hold whole (more than 1023 bytes, or
+    // characters outside the system's code page).
     bool SetFolder(const wxString& folder);
 
 private:

@@ -110,6 +110,16 @@ wxString GridBinding::TooLongFor(const GridItem& item, const wxString& text)
                             label, limit, bytes);
 }
 
+wxString GridBinding::RefusalFor(const GridItem& item, const wxString& text)
+{
+    if (item.kind != ItemKind::Text && item.kind != ItemKind::File)
+        return wxString();
+    const wxString codePage = CodePageRefusal(text);
+    if (!codePage.empty())
+        return wxString::Format("\"%s\" cannot hold this text.\n%s", wxString::FromUTF8(item.label), codePage);
+    return TooLongFor(item, text);
+}
+
 GridBinding::~GridBinding()
 {
     StopListening();
@@ -128,7 +138,7 @@ void GridBinding::OnChanging(wxPropertyGridEvent& event)
     for (const BoundRow& row : m_rows) {
         if (row.property != event.GetProperty())
             continue;
-        const wxString why = TooLongFor(row.item, event.GetValue().GetString());
+        const wxString why = RefusalFor(row.item, event.GetValue().GetString());
         if (!why.empty()) {
             event.Veto();
             event.SetValidationFailureBehavior(wxPG_VFB_STAY_IN_PROPERTY | wxPG_VFB_BEEP | wxPG_VFB_MARK_CELL |

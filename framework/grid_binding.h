@@ -16,7 +16,8 @@ struct PendingValue {
 // Builds a property grid from a tool's declared layout, filled from its
 // record, and copies the grid back into the record by the rows' rules. A text
 // or file row takes no text that its field cannot hold whole (counted in the
-// bytes it takes in the file): the grid refuses it and says why.
+// bytes it takes in the file) or that has characters the system's code page
+// cannot hold: the grid refuses it and says why.
 class GridBinding {
 public:
     GridBinding() = default;
@@ -37,6 +38,9 @@ public:
 
     // Why the text cannot go into the row's field, or empty when it fits.
     static wxString TooLongFor(const GridItem& item, const wxString& text);
+    // Why the row refuses the text (characters outside the code page, or
+    // too long), or empty when it takes it.
+    static wxString RefusalFor(const GridItem& item, const wxString& text);
 
     // The rows as they were built, in order.
     GridLayout Layout() const;

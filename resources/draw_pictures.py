@@ -626,6 +626,22 @@ def draw_logo32():
     return c
 
 
+def to_ico(canvases):
+    """A Windows icon file holding each canvas as a PNG image, which Windows
+    reads at every size since Vista."""
+    images = [to_png(c) for c in canvases]
+    out = bytearray(struct.pack("<HHH", 0, 1, len(images)))
+    offset = 6 + 16 * len(images)
+    for canvas, image in zip(canvases, images):
+        # 0 stands for 256 in the one-byte width and height
+        out += struct.pack("<BBBBHHII", canvas.width % 256, canvas.height % 256,
+                           0, 0, 1, 32, len(image), offset)
+        offset += len(image)
+    for image in images:
+        out += image
+    return bytes(out)
+
+
 def draw_icon(size):
     """The window icon's art on a square of the given size, for the desktop."""
     scale = size / 32.0
@@ -766,6 +782,8 @@ PICTURES = [
 
 
 ICON_SIZES = (48, 128)
+# The Windows program's icon: the sizes its shell asks for.
+WINDOWS_ICON_SIZES = (16, 32, 48, 256)
 
 
 def main(argv):
@@ -785,6 +803,10 @@ def main(argv):
         with open(path, "wb") as f:
             f.write(to_png(draw_icon(size)))
         print("wrote", path)
+    path = os.path.join(icon_dir, "tintracms.ico")
+    with open(path, "wb") as f:
+        f.write(to_ico([draw_icon(size) for size in WINDOWS_ICON_SIZES]))
+    print("wrote", path)
     path = os.path.join(icon_dir, "tintracms.svg")
     with open(path, "w", encoding="ascii", newline="\n") as f:
         f.write(icon_svg())

@@ -246,6 +246,16 @@ void logo2cgats::UpdatePreview()
 
 std::optional<int> logo2cgats::Convert()
 {
+    // A file whose name the settings file cannot hold is not taken: nothing
+    // is saved or run, and the window stays open to choose another.
+    for (std::size_t i = 0; i < kPickerCount; ++i) {
+        const wxString why = CodePageRefusal(m_pickers[i]->GetPath());
+        if (!why.empty()) {
+            wxMessageBox(wxString::Format("\"%s\" cannot hold this file name.\n%s", kPickers[i].label, why), "Message",
+                         wxOK | wxICON_WARNING | wxCENTRE, this);
+            return std::nullopt;
+        }
+    }
     ReadGrid();
     SaveSettings();  // also when the conversion is refused below
     const std::optional<std::string> program = FindToolProgram(this, *m_binFolder, kProgram);
