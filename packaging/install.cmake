@@ -1,7 +1,13 @@
 # Installing as a desktop program: the program, a launcher for the desktop's
 # menu, the desktop entry, the icon at the theme's sizes and the AppStream
 # metadata; and the Debian package (cpack -G DEB) made from the same tree.
-# The toolset simulator is never installed.
+# The toolset simulator is never installed. On Windows the installer
+# (packaging/windows, scripts/windows-package) holds the program alone.
+if(WIN32)
+  install(TARGETS tintracms RUNTIME DESTINATION .)
+  return()
+endif()
+
 include(GNUInstallDirs)
 
 set(TINTRA_APP_ID org.tintra.TintraCMS)

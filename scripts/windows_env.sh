@@ -57,14 +57,14 @@ tintra_msw_source_version() {
 export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 export WINEPREFIX="${WINEPREFIX:-$TINTRA_MSW_BUILD/wineprefix}"
-tintra_msw_wine=(wine64)
-command -v wine64 >/dev/null 2>&1 || tintra_msw_wine=(/usr/lib/wine/wine64)
+tintra_msw_wine=(wine)
+command -v wine >/dev/null 2>&1 || tintra_msw_wine=(/usr/lib/wine/wine64)
 
 tintra_msw_wine_prefix() {
     if [ ! -f "$WINEPREFIX/system.reg" ]; then
         echo "Making the Wine prefix $WINEPREFIX"
         mkdir -p "$WINEPREFIX"
-        wineboot -i >/dev/null 2>&1 || "${tintra_msw_wine[@]}" wineboot -i >/dev/null 2>&1
+        "${tintra_msw_wine[@]}" wineboot -i >/dev/null 2>&1
         wineserver -w
     fi
 }
@@ -72,4 +72,18 @@ tintra_msw_wine_prefix() {
 # The Windows path (Z: is the root of the Linux file system) of a Linux path.
 tintra_msw_path() {
     printf 'Z:%s' "$(realpath -m "$1" | tr / '\\')"
+}
+
+# Runs the calling script again on a virtual display of its own, unless it
+# has one: Wine draws the programs' windows there.
+tintra_msw_on_virtual_display() {
+    if [ -z "${TINTRA_MSW_DISPLAY_SET:-}" ]; then
+        export TINTRA_MSW_DISPLAY_SET=1
+        exec xvfb-run -a -s "-screen 0 1600x1200x24" "$@"
+    fi
+}
+
+# The project's version, as CMake has it.
+tintra_msw_version() {
+    sed -n 's/^project(TintraCMSGUI VERSION \([0-9.]*\).*/\1/p' "$TINTRA_ROOT/CMakeLists.txt"
 }

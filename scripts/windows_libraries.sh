@@ -114,7 +114,7 @@ _tintra_msw_wx() {
         ../configure "${host[@]}" --prefix="$prefix" --with-msw --disable-shared --enable-unicode \
         --with-zlib=sys --with-libpng=sys --with-libjpeg=sys --without-libtiff --without-expat \
         --without-regex --without-liblzma --without-libcurl --without-opengl --without-sdl \
-        --disable-xml --disable-xrc --disable-richtext --disable-stc --disable-aui --disable-ribbon \
+        --disable-xrc --disable-richtext --disable-stc --disable-aui --disable-ribbon \
         --disable-mediactrl --disable-webview --disable-debugreport --disable-webrequest \
         --disable-svg --disable-sound --disable-joystick --disable-tests
     make -j"$jobs"

@@ -42,11 +42,11 @@ TEST(RecordTextAnsi, ATextTheCodePageCannotHoldIsNamedAndRefusedNeverMangled)
         const wchar_t* text;
         const wchar_t* outside;  // each character once, in order
     };
-    for (const Case& c : {Case{L"C:\\\u03a9mega", L"\u03a9"},
-                          // a look-alike exists ("a"), but would name another file
-                          Case{L"C:\\M\u0101ori", L"\u0101"},
-                          Case{L"\u65e5\u672c \u03a9 \u65e5", L"\u65e5\u672c\u03a9"},
-                          Case{L"x\U0001F600", L"\U0001F600"}}) {
+    for (const Case& c :
+         {Case{L"C:\\\u03a9mega", L"\u03a9"},
+          // a look-alike exists ("a"), but would name another file
+          Case{L"C:\\M\u0101ori", L"\u0101"}, Case{L"\u65e5\u672c \u03a9 \u65e5", L"\u65e5\u672c\u03a9"},
+          Case{L"x\U0001F600", L"\U0001F600"}}) {
         EXPECT_EQ(CharactersOutsideCodePage(c.text), wxString(c.outside)) << wxString(c.text);
         const wxString why = CodePageRefusal(c.text);
         EXPECT_NE(why.find("code page 1252"), wxString::npos) << why;

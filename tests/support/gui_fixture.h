@@ -12,7 +12,9 @@
 #include "support/temp_folder.h"
 
 // A test that works in a fresh working folder, with the simulator as the
-// toolset, and runs programs with the toolkit's synchronous execution.
+// toolset, and runs programs with the toolkit's synchronous execution; on
+// Windows with the program's own runner, which opens no window of the
+// toolkit's, so that every test that runs a program tests it too.
 class GuiTest : public testing::Test {
 protected:
     void SetUp() override
@@ -21,7 +23,11 @@ protected:
         wxSetWorkingDirectory(folder.Path());
         workingFolder = folder.Path();
         binFolder = TOOLSIM_BIN_DIR;
+#ifdef __WINDOWS__
+        m_previousRunner = ReplaceProgramRunner(&PlatformProgramRunner());
+#else
         m_previousRunner = ReplaceProgramRunner(&m_syncRunner);
+#endif
         TakeLoggedMessages();
     }
 

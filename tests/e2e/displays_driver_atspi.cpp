@@ -1,0 +1,160 @@
+// Drives the real Linux program through the Displays workflow from outside,
+// through the accessibility tree as assistive tools do: starts it in a
+// working folder, presses "Displays", "Next" in the first three steps and
+// "Ok" in the last, cancels the save dialog that follows, then chooses
+// File > Exit. The same steps as displays_driver_msw.cpp on Windows.
+//   displays_driver_atspi PROGRAM WORKING_FOLDER
+// Runs inside a D-Bus session of its own (dbus-run-session). Exits 0 once
+// every window was found and the program has ended by itself.
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include <atspi/atspi.h>
+
+namespace {
+
+constexpr auto kWait = std::chrono::seconds(60);
+
+std::string Take(gchar* text)
+{
+    std::string taken = text ? text : "";
+    g_free(text);
+    return taken;
+}
+
+bool Has(AtspiAccessible* node, AtspiStateType state)
+{
+    AtspiStateSet* states = atspi_accessible_get_state_set(node);
+    const bool has = atspi_state_set_contains(states, state);
+    g_object_unref(states);
+    return has;
+}
+
+// The first node below (or at) this one with that role and name, or nullptr;
+// the caller unrefs it.
+AtspiAccessible* Find(AtspiAccessible* node, AtspiRole role, const std::string& name, int depth = 0)
+{
+    if (!node || depth > 40)
+        return nullptr;
+    if (atspi_accessible_get_role(node, nullptr) == role && Take(atspi_accessible_get_name(node, nullptr)) == name)
+        return static_cast<AtspiAccessible*>(g_object_ref(node));
+    const int count = atspi_accessible_get_child_count(node, nullptr);
+    for (int i = 0; i < count; ++i) {
+        AtspiAccessible* child = atspi_accessible_get_child_at_index(node, i, nullptr);
+        AtspiAccessible* found = Find(child, role, name, depth + 1);
+        if (child)
+            g_object_unref(child);
+        if (found)
+            return found;
+    }
+    return nullptr;
+}
+
+// The program's shown window of that title, at the top of the tree.
+AtspiAccessible* WindowOf(const std::string& application, const std::string& title)
+{
+    AtspiAccessible* desktop = atspi_get_desktop(0);
+    AtspiAccessible* window = nullptr;
+    const int count = atspi_accessible_get_child_count(desktop, nullptr);
+    for (int i = 0; i < count && !window; ++i) {
+        AtspiAccessible* app = atspi_accessible_get_child_at_index(desktop, i, nullptr);
+        if (app && Take(atspi_accessible_get_name(app, nullptr)) == application) {
+            const int windows = atspi_accessible_get_child_count(app, nullptr);
+            for (int w = 0; w < windows && !window; ++w) {
+                AtspiAccessible* candidate = atspi_accessible_get_child_at_index(app, w, nullptr);
+                if (candidate && Take(atspi_accessible_get_name(candidate, nullptr)) == title &&
+                    Has(candidate, ATSPI_STATE_SHOWING) && Has(candidate, ATSPI_STATE_SENSITIVE))
+                    window = static_cast<AtspiAccessible*>(g_object_ref(candidate));
+                if (candidate)
+                    g_object_unref(candidate);
+            }
+        }
+        if (app)
+            g_object_unref(app);
+    }
+    g_object_unref(desktop);
+    return window;
+}
+
+[[noreturn]] void Fail(const std::string& why)
+{
+    std::fprintf(stderr, "displays_driver: %s\n", why.c_str());
+    std::exit(1);
+}
+
+AtspiAccessible* WaitForWindow(const std::string& title)
+{
+    const auto deadline = std::chrono::steady_clock::now() + kWait;
+    while (std::chrono::steady_clock::now() < deadline) {
+        // The client library learns of new windows from bus signals.
+        while (g_main_context_iteration(nullptr, FALSE)) {}
+        if (AtspiAccessible* window = WindowOf("tintracms", title)) {
+            // Past the double-click time, so that the press is not taken for
+            // the second half of one made on the window before.
+            std::this_thread::sleep_for(std::chrono::milliseconds(800));
+            return window;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    Fail("no window \"" + title + "\" appeared");
+}
+
+void Press(AtspiAccessible* window, AtspiRole role, const std::string& name)
+{
+    AtspiAccessible* target = Find(window, role, name);
+    if (!target)
+        Fail("nothing named \"" + name + "\" to press");
+    AtspiAction* action = atspi_accessible_get_action_iface(target);
+    GError* error = nullptr;
+    if (!action || !atspi_action_do_action(action, 0, &error))
+        Fail("cannot press \"" + name + "\"" + (error ? std::string(": ") + error->message : std::string()));
+    std::printf("displays_driver: \"%s\": %s\n", Take(atspi_accessible_get_name(window, nullptr)).c_str(),
+                name.c_str());
+    std::fflush(stdout);
+    g_object_unref(action);
+    g_object_unref(target);
+    g_object_unref(window);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: displays_driver_atspi PROGRAM WORKING_FOLDER\n");
+        return 2;
+    }
+    if (atspi_init() != 0)
+        Fail("no accessibility bus");
+    gchar* programArgv[] = {argv[1], nullptr};
+    GPid pid = 0;
+    GError* error = nullptr;
+    if (!g_spawn_async(argv[2], programArgv, nullptr, G_SPAWN_DO_NOT_REAP_CHILD, nullptr, nullptr, &pid, &error))
+        Fail(std::string("cannot start the program: ") + (error ? error->message : ""));
+
+    Press(WaitForWindow("Tintra CMS GUI"), ATSPI_ROLE_PUSH_BUTTON, "Displays");
+    Press(WaitForWindow("Display Calibration"), ATSPI_ROLE_PUSH_BUTTON, "Next");
+    Press(WaitForWindow("Target Generation"), ATSPI_ROLE_PUSH_BUTTON, "Next");
+    Press(WaitForWindow("Display Read"), ATSPI_ROLE_PUSH_BUTTON, "Next");
+    Press(WaitForWindow("Profile"), ATSPI_ROLE_PUSH_BUTTON, "Ok");
+    // The new profile stays where the simulator wrote it.
+    Press(WaitForWindow("Name and Save New ICC Profile"), ATSPI_ROLE_PUSH_BUTTON, "_Cancel");
+    Press(WaitForWindow("Tintra CMS GUI"), ATSPI_ROLE_MENU_ITEM, "Exit");
+
+    int status = 0;
+    const auto deadline = std::chrono::steady_clock::now() + kWait;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            Fail("the program did not end after File > Exit");
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
