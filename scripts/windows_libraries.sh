@@ -103,9 +103,11 @@ _tintra_msw_gtest() {
 }
 
 # Static libraries, the MSW port, Unicode; zlib, libpng and libjpeg from
-# above. Left out: what neither the program nor its tests use (XML and XRC,
-# the rich-text, styled-text, AUI, ribbon, media, web-view and OpenGL
-# libraries, the debug report, regular expressions, TIFF, web requests).
+# above; precompiled headers, which save much of every file's compile time.
+# Left out: what neither the program nor its tests use (XML and XRC, the
+# rich-text, styled-text, AUI, ribbon, media, web-view and OpenGL libraries,
+# the debug report, regular expressions, TIFF, web requests, and the
+# controls, dialogs and frameworks nothing here shows).
 _tintra_msw_wx() {
     cd "$sources"/wxwidgets3.2-*/
     mkdir -p build-msw
@@ -116,7 +118,13 @@ _tintra_msw_wx() {
         --without-regex --without-liblzma --without-libcurl --without-opengl --without-sdl \
         --disable-xrc --disable-richtext --disable-stc --disable-aui --disable-ribbon \
         --disable-mediactrl --disable-webview --disable-debugreport --disable-webrequest \
-        --disable-svg --disable-sound --disable-joystick --disable-tests
+        --disable-svg --disable-sound --disable-joystick --disable-tests --enable-pch \
+        --disable-grid --disable-dataviewctrl --disable-treelist --disable-calendar --disable-datepick \
+        --disable-timepick --disable-mdi --disable-mdidoc --disable-docview --disable-wizarddlg \
+        --disable-richtooltip --disable-notifmsg --disable-taskbaricon --disable-fswatcher \
+        --disable-secretstore --disable-addremovectrl --disable-actindicator --disable-bannerwindow \
+        --disable-commandlinkbutton --disable-rearrangectrl --disable-infobar --disable-animatectrl \
+        --disable-splash --disable-tipdlg
     make -j"$jobs"
     make install
 }

@@ -1,6 +1,6 @@
 // Record texts on Windows: the ANSI code page. scripts/windows-test runs the
-// suite under Wine with a Western locale, whose ANSI code page is 1252, the
-// one most Western Windows machines have.
+// suite under Wine in the C.UTF-8 locale, to which Wine gives the ANSI code
+// page 1252, the one most Western Windows machines have.
 #include <gtest/gtest.h>
 
 #include "app/app_settings.h"

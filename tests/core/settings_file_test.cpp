@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+// Full disks (a file-size limit) and permission bits are made with POSIX
+// calls: the tests that need them are not built for Windows.
+#ifndef __WINDOWS__
 #include <sys/resource.h>
 #include <sys/stat.h>
+#endif
 
 #include <csignal>
 #include <functional>
@@ -107,6 +111,7 @@ TEST(SaveRecordFile, GrowsAFileWrittenWithAShorterRecord)
     EXPECT_EQ(folder.ReadFile("t.cfg"), LittleEndian(16) + LittleEndian(7) + LittleEndian(2) + LittleEndian(3));
 }
 
+#ifndef __WINDOWS__
 TEST(SaveRecordFile, FailingHalfWayLeavesTheOldFileWhole)
 {
     wxLogNull quiet;
@@ -134,6 +139,8 @@ TEST(SaveRecordFile, FailingHalfWayLeavesTheOldFileWhole)
     EXPECT_EQ(left.size(), 1u) << "no temporary file is left behind";
 }
 
+#endif
+
 TEST(LoadOrCreateRecordFile, CreatesAMissingFileWithTheDefaultsAndNeverRewritesAnExistingOne)
 {
     TempFolder folder;
@@ -157,6 +164,7 @@ TEST(LoadOrCreateRecordFile, CreatesAMissingFileWithTheDefaultsAndNeverRewritesA
     }
 }
 
+#ifndef __WINDOWS__
 namespace {
 
 // The messages logged while it lives, oldest first.
@@ -260,6 +268,8 @@ TEST(SaveRecordFile, ANewFileIsReadableAndWritableForEverybodyLessTheUmaskAndAnO
     ASSERT_EQ(stat(folder.File("new.cfg").fn_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0600u);
 }
+
+#endif
 
 TEST(ReadOtherToolRecord, ReadsByTheOwnersSizeWithoutChangingTheFile)
 {

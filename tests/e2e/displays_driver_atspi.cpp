@@ -144,7 +144,7 @@ int main(int argc, char** argv)
     Press(WaitForWindow("Display Read"), ATSPI_ROLE_PUSH_BUTTON, "Next");
     Press(WaitForWindow("Profile"), ATSPI_ROLE_PUSH_BUTTON, "Ok");
     // The new profile stays where the simulator wrote it.
-    Press(WaitForWindow("Name and Save New ICC Profile"), ATSPI_ROLE_PUSH_BUTTON, "_Cancel");
+    Press(WaitForWindow("Name and Save New ICC Profile"), ATSPI_ROLE_PUSH_BUTTON, "Cancel");
     Press(WaitForWindow("Tintra CMS GUI"), ATSPI_ROLE_MENU_ITEM, "Exit");
 
     int status = 0;

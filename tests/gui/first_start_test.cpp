@@ -8,6 +8,9 @@
 
 namespace {
 
+// Between the folders of the search path: ":", and ";" on Windows.
+const wxString kSep = wxPATH_SEP;
+
 // Answers the first-start folder chooser.
 class AnswerChooser : public wxExpectModalBase<wxDirDialog, AnswerChooser> {
 public:
@@ -62,8 +65,8 @@ TEST_F(FirstStartTest, ChooserOpensWhereTheToolsetIsOnTheSearchPathAndWritesNoth
         wxString opensAt;
     };
     const Case cases[] = {
-        {"simulator on the search path", "/nonexistent:" + wxString(TOOLSIM_BIN_DIR) + ":" + m_path, TOOLSIM_BIN_DIR},
-        {"none on the search path", "/nonexistent:" + folder.Path(), workingFolder},
+        {"simulator on the search path", "/nonexistent" + kSep + TOOLSIM_BIN_DIR + kSep + m_path, TOOLSIM_BIN_DIR},
+        {"none on the search path", "/nonexistent" + kSep + folder.Path(), workingFolder},
     };
     for (const Case& c : cases) {
         wxSetEnv("PATH", c.searchPath);
@@ -75,7 +78,7 @@ TEST_F(FirstStartTest, ChooserOpensWhereTheToolsetIsOnTheSearchPathAndWritesNoth
 
 TEST_F(FirstStartTest, ConfirmingTheProposalStoresIt)
 {
-    wxSetEnv("PATH", wxString(TOOLSIM_BIN_DIR) + ":" + m_path);
+    wxSetEnv("PATH", TOOLSIM_BIN_DIR + kSep + m_path);
     EXPECT_EQ(StartAndAnswer(wxID_OK, FirstStartFolder(workingFolder)), TOOLSIM_BIN_DIR);
     EXPECT_EQ(folder.ReadFile("tintracms.cfg").size(), 1032u);
 }

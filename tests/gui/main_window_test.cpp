@@ -1,6 +1,8 @@
 #include <functional>
+#ifndef __WINDOWS__
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <wx/app.h>
 #include <wx/bmpbuttn.h>
@@ -284,6 +286,10 @@ TEST_F(MainWindowTest, SettingsDialogTakesATypedFolderOnlyWhenItExists)
     }
 }
 
+// Bytes outside UTF-8 are a matter of systems whose texts are UTF-8; the
+// Windows build keeps texts in the ANSI code page, where every byte is a
+// character (RecordTextAnsi).
+#ifndef __WINDOWS__
 TEST_F(MainWindowTest, ABinFolderNamedInBytesThatAreNotUtf8IsFoundAndWrittenBackUnchanged)
 {
     // Latin-1 "Ö", as a folder made under another code page holds it.
@@ -308,3 +314,4 @@ TEST_F(MainWindowTest, ABinFolderNamedInBytesThatAreNotUtf8IsFoundAndWrittenBack
     EXPECT_TRUE(folder.Has("toolsim.log")) << "the program runs";
     EXPECT_NE(folder.ReadFile("dispcal.txt").find(bin + "/dispcal"), std::string::npos) << "run log names its bytes";
 }
+#endif
