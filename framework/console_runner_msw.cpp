@@ -8,12 +8,13 @@
 #include <string>
 #include <vector>
 
-#include <windows.h>
-
 #include <wx/evtloop.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/utils.h>
+// After the toolkit's headers: its wrapper undoes the macros <windows.h>
+// defines over the toolkit's names.
+#include <wx/msw/wrapwin.h>
 
 #include "framework/record_text.h"
 #include "framework/windows_command_line.h"

@@ -1,10 +1,10 @@
 // Record texts on Windows: the ANSI code page, as the toolset's programs and
 // earlier settings files keep them. Characters it has no byte for are found
 // and refused rather than replaced by a look-alike or a question mark.
-#include <windows.h>
-
 #include "framework/record_text.h"
 #include "framework/record_text_platform.h"
+
+#include <wx/msw/wrapwin.h>
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include <wx/testing.h>
 
 #include "app/single_tool.h"
+#include "framework/executable_name.h"
 #include "framework/settings_file.h"
 #include "framework/step_codes.h"
 #include "support/expect_message.h"
@@ -52,7 +53,7 @@ struct Logo2cgatsTest : GuiTest {
         return folder.File(name);
     }
 
-    std::string Program() const { return wxFileName(binFolder, "logo2cgats").GetFullPath().utf8_string(); }
+    std::string Program() const { return ExecutablePath(binFolder, "logo2cgats").GetFullPath().utf8_string(); }
 };
 
 }  // namespace
@@ -221,8 +222,7 @@ TEST_F(Logo2cgatsTest, AMissingProgramIsReportedAndEndsTheDialogAsCancelled)
     const wxString input = InputFile("target.txt");
     const int code = ShowAndDo(*dialog, [&](logo2cgats& d) {
         d.Picker(kCmykTarget)->SetPath(input);
-        wxTEST_DIALOG(Click(d.ConvertButton()),
-                      ExpectMessage("There is a problem finding Tintra bin folder or logo2cgats"));
+        wxTEST_DIALOG(Click(d.ConvertButton()), ExpectMessage(MissingExecutableMessage("logo2cgats")));
     });
     EXPECT_EQ(code, kCancelCode);
     EXPECT_EQ(dialog->ExitStatus(), -1);

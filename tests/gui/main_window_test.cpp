@@ -268,7 +268,7 @@ TEST_F(MainWindowTest, SettingsDialogTakesATypedFolderOnlyWhenItExists)
     const Case cases[] = {
         {"an existing folder", folder.Path(), true},
         {"a folder that does not exist", "/nonexistent/bin", false},
-        {"an existing file", TOOLSIM_BIN_DIR "/dispcal", false},
+        {"an existing file", ExecutablePath(TOOLSIM_BIN_DIR, "dispcal").GetFullPath(), false},
     };
     for (const Case& c : cases) {
         Window frame = OpenWithBinFolder(binFolder);

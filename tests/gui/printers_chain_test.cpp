@@ -15,6 +15,7 @@
 #include <wx/testing.h>
 
 #include "app/TintraCMS.h"
+#include "framework/executable_name.h"
 #include "framework/settings_file.h"
 #include "framework/step_codes.h"
 #include "support/expect_save_dialog.h"
@@ -414,7 +415,7 @@ TEST_F(PrintersChainTest, CancelAFailedRunOrAMissingProgramEndsTheChainAtThatSte
             Play first{way.press == kNextCode ? choice.affirmative : way.press};
             if (way.programMissing) {
                 first.then = Message();
-                shown.push_back("message: There is a problem finding Tintra bin folder or " + program);
+                shown.push_back("message: " + MissingExecutableMessage(program).utf8_string());
             }
             seen.clear();
             PressPrinters(way.programMissing ? work.File("nowhere") : binFolder, choice.choice, {first});

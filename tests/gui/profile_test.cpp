@@ -13,6 +13,7 @@
 #include <wx/testing.h>
 
 #include "app/single_tool.h"
+#include "framework/executable_name.h"
 #include "framework/save_path.h"
 #include "framework/settings_file.h"
 #include "support/expect_save_dialog.h"
@@ -93,7 +94,7 @@ struct ProfileTest : GuiTest {
         return Row(dialog, label)->GetValue().GetLong();
     }
 
-    std::string Program() const { return wxFileName(binFolder, "colprof").GetFullPath().utf8_string(); }
+    std::string Program() const { return ExecutablePath(binFolder, "colprof").GetFullPath().utf8_string(); }
 };
 
 const char* const kInputOutput = "Input/Output File";

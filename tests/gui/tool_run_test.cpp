@@ -6,6 +6,7 @@
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
 
+#include "framework/executable_name.h"
 #include "framework/program_runner.h"
 #include "support/expect_message.h"
 #include "support/gui_fixture.h"
@@ -47,8 +48,7 @@ TEST_F(ToolRunTest, MissingProgramIsReportedAndLeavesTheStatusAlone)
     auto dialog = Open();
     int code = 0;
     {
-        wxTEST_DIALOG(code = dialog->Perform(kNextCode),
-                      ExpectMessage("There is a problem finding Tintra bin folder or dispcal"));
+        wxTEST_DIALOG(code = dialog->Perform(kNextCode), ExpectMessage(MissingExecutableMessage("dispcal")));
     }
     EXPECT_EQ(code, kNextCode);
     EXPECT_EQ(dialog->ExitStatus(), -1);
@@ -61,8 +61,7 @@ TEST_F(ToolRunTest, EmptyBinFolderIsAMissingProgram)
     binFolder.clear();
     auto dialog = Open();
     {
-        wxTEST_DIALOG(dialog->Perform(kNextCode),
-                      ExpectMessage("There is a problem finding Tintra bin folder or dispcal"));
+        wxTEST_DIALOG(dialog->Perform(kNextCode), ExpectMessage(MissingExecutableMessage("dispcal")));
     }
     EXPECT_EQ(dialog->ExitStatus(), -1);
 }
@@ -102,7 +101,7 @@ TEST_F(ToolRunTest, RunLogHoldsTheDisplayTextAndArgumentsArriveWhole)
     dialog->Perform(kNextCode);
     ASSERT_EQ(dialog->ExitStatus(), 0);
 
-    const std::string program = wxFileName(binFolder, "dispcal").GetFullPath().utf8_string();
+    const std::string program = ExecutablePath(binFolder, "dispcal").GetFullPath().utf8_string();
     EXPECT_EQ(folder.ReadFile("testtool.txt"),
               program + " -v -D \"two words\" -i\"" + input.utf8_string() + "\" -l0.50 \"out\"")
         << "exactly the display text, no line end";
@@ -145,14 +144,16 @@ TEST_F(ToolRunTest, AProgramThatCannotStartIsReportedAndGivesMinusOne)
     // A bin folder whose "dispcal" is there but may not be executed.
     const wxString bin = folder.File("bin");
     wxFileName::Mkdir(bin);
-    std::ofstream(wxFileName(bin, "dispcal").GetFullPath().fn_str()) << "not a program";
+    std::ofstream(ExecutablePath(bin, "dispcal").GetFullPath().fn_str()) << "not a program";
     binFolder = bin;
     auto dialog = Open();
     dialog->Perform(kNextCode);
     EXPECT_EQ(dialog->ExitStatus(), -1);
     const std::vector<wxString> messages = TakeLoggedMessages();
     ASSERT_FALSE(messages.empty());
-    EXPECT_TRUE(messages.back().StartsWith("Execution of command '" + bin + "/dispcal -v")) << messages.back();
+    EXPECT_TRUE(
+        messages.back().StartsWith("Execution of command '" + ExecutablePath(bin, "dispcal").GetFullPath() + " -v"))
+        << messages.back();
     EXPECT_TRUE(folder.Has("testtool.txt")) << "the run log is written before the start";
 }
 
