@@ -2,7 +2,7 @@
 
 // Full disks (a file-size limit) and permission bits are made with POSIX
 // calls: the tests that need them are not built for Windows.
-#ifndef __WINDOWS__
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/stat.h>
 #endif
@@ -111,7 +111,7 @@ TEST(SaveRecordFile, GrowsAFileWrittenWithAShorterRecord)
     EXPECT_EQ(folder.ReadFile("t.cfg"), LittleEndian(16) + LittleEndian(7) + LittleEndian(2) + LittleEndian(3));
 }
 
-#ifndef __WINDOWS__
+#ifndef _WIN32
 TEST(SaveRecordFile, FailingHalfWayLeavesTheOldFileWhole)
 {
     wxLogNull quiet;
@@ -164,7 +164,7 @@ TEST(LoadOrCreateRecordFile, CreatesAMissingFileWithTheDefaultsAndNeverRewritesA
     }
 }
 
-#ifndef __WINDOWS__
+#ifndef _WIN32
 namespace {
 
 // The messages logged while it lives, oldest first.

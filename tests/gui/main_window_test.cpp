@@ -1,5 +1,5 @@
 #include <functional>
-#ifndef __WINDOWS__
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -289,7 +289,7 @@ TEST_F(MainWindowTest, SettingsDialogTakesATypedFolderOnlyWhenItExists)
 // Bytes outside UTF-8 are a matter of systems whose texts are UTF-8; the
 // Windows build keeps texts in the ANSI code page, where every byte is a
 // character (RecordTextAnsi).
-#ifndef __WINDOWS__
+#ifndef _WIN32
 TEST_F(MainWindowTest, ABinFolderNamedInBytesThatAreNotUtf8IsFoundAndWrittenBackUnchanged)
 {
     // Latin-1 "Ö", as a folder made under another code page holds it.
