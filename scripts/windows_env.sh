@@ -11,7 +11,7 @@ TINTRA_MSW_HOST=x86_64-w64-mingw32
 TINTRA_MSW_CACHE="${TINTRA_MSW_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tintracms-mingw}"
 
 tintra_msw_packages=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev cmake make pkg-config dpkg-dev googletest
-  wine wine64 xvfb xauth nsis)
+  wine wine64 xvfb xauth nsis xdotool python3)
 
 tintra_msw_sudo() {
     if [ "$(id -u)" -ne 0 ]; then sudo "$@"; else "$@"; fi

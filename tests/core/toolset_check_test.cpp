@@ -62,6 +62,7 @@ TEST(ToolsetCheck, SaysWhichProgramsAreThereAndWhichAreNot)
          {"scanin", "collink"},
          none,
          "13 of 15 programs found; missing: scanin, collink."},
+#ifndef _WIN32  // Windows files have no permission to run
         {"one not runnable",
          [](const Toolset& t) {
              t.AddAllPrograms();
@@ -71,6 +72,7 @@ TEST(ToolsetCheck, SaysWhichProgramsAreThereAndWhichAreNot)
          none,
          {"colprof"},
          "14 of 15 programs found; missing: colprof (not runnable)."},
+#endif
         {"a folder under a program's name",
          [](const Toolset& t) {
              t.AddAllPrograms();
@@ -111,8 +113,8 @@ TEST(ToolsetCheck, AMissingOrUnchosenFolderFindsNothing)
     EXPECT_TRUE(missing.found.empty());
     EXPECT_EQ(missing.missing.size(), 15u);
     EXPECT_EQ(DescribeToolset(gone, missing),
-              "0 of 15 programs found: the folder does not exist.\nNo manual pages in " + toolset.root.Path() +
-                  "/gone/doc" + ".");
+              "0 of 15 programs found: the folder does not exist.\nNo manual pages in " +
+                  wxFileName::DirName(toolset.root.File("gone/doc")).GetPath() + ".");
 
     const ToolsetCheck unchosen = CheckToolset("", "");
     EXPECT_TRUE(unchosen.found.empty());
@@ -144,7 +146,13 @@ TEST(ToolsetFolderOnSearchPath, IsTheFolderOfTheFirstOfDispcalColprofTargen)
     Toolset first, second, third;
     first.AddProgram("targen");
     second.AddProgram("colprof");
-    third.AddProgram("dispcal", false);  // not runnable: passed over
+    // Not runnable: passed over. Windows files have no permission to run; a
+    // folder under the program's name stands in there.
+#ifdef _WIN32
+    wxFileName::Mkdir(ExecutablePath(third.bin, "dispcal").GetFullPath());
+#else
+    third.AddProgram("dispcal", false);
+#endif
     const wxString sep = wxPATH_SEP;
     struct Case {
         wxString path;

@@ -1,9 +1,8 @@
 // Drives the real Linux program through the Displays workflow from outside:
 // finds each window and button through the accessibility tree and clicks it
 // with the mouse. Starts it in a working folder, presses "Displays", "Next"
-// in the first three steps and
-// "Ok" in the last, cancels the save dialog that follows, then ends the
-// program. The same steps as displays_driver_msw.cpp on Windows.
+// in the first three steps and "Ok" in the last, cancels the save dialog
+// that follows, then ends the program. The same steps as displays_driver_msw.cpp on Windows.
 //   displays_driver_atspi PROGRAM WORKING_FOLDER
 // Runs inside a D-Bus session of its own (dbus-run-session), on a display
 // where xdotool can click. Exits 0 once every window was found and pressed.
