@@ -6,7 +6,9 @@ Every file must be in both. Settings files must be equal byte for byte; the
 program's own settings hold each run's bin folder. Run logs, the simulator's
 log and the simulator's outputs must be equal once each run's paths (the
 program's folder, ".exe", the working folder) are put in common words. The
-profile must be equal but for its creation date and the ID made from it.
+profile must be equal but for its creation date, the platform Little CMS
+names in it (Apple's on Linux, Microsoft's on Windows) and the ID made from
+them.
 
     compare_displays_runs.py LINUX_FOLDER LINUX_BIN WINDOWS_FOLDER WINDOWS_BIN
 """
@@ -45,9 +47,12 @@ class Run:
         return self.bin.rstrip("/") + "/" + program
 
     def in_common_words(self, text):
-        """The text with this run's paths replaced by the same words for both."""
+        """The text with this run's paths, as they are and as JSON writes
+        them, replaced by the same words for both."""
         for program in PROGRAMS:
-            text = text.replace(self.program_path(program), "<bin>/" + program)
+            path = self.program_path(program)
+            text = text.replace(path, "<bin>/" + program)
+            text = text.replace(json.dumps(path)[1:-1], "<bin>/" + program)
         return text
 
     def simulator_log(self):
@@ -90,9 +95,9 @@ def compare(linux, windows):
             if a != b:
                 problems.append("%s differs" % name)
         elif name.endswith(".icm") or name.endswith(".icc"):
-            # the header's creation date (24-35) and the profile ID (84-99)
+            # the header's creation date (24-35), platform (40-43) and profile ID (84-99)
             def masked(data):
-                return data[:24] + bytes(12) + data[36:84] + bytes(16) + data[100:]
+                return data[:24] + bytes(12) + data[36:40] + bytes(4) + data[44:84] + bytes(16) + data[100:]
             if masked(a) != masked(b):
                 problems.append("%s differs beyond its date" % name)
         else:

@@ -108,9 +108,12 @@ void icclink::AfterLoad()
 
 wxString icclink::GamutFileFor(const wxString& tiffFile)
 {
-    wxFileName name(tiffFile);
-    name.SetExt("gam");
-    return name.GetFullPath();
+    // Only the extension changes: the rest stays as stored, its separators
+    // too, so that the record is the same on every system.
+    const wxFileName name(tiffFile);
+    if (!name.HasExt())
+        return tiffFile + ".gam";
+    return tiffFile.Left(tiffFile.length() - name.GetExt().length()) + "gam";
 }
 
 void icclink::ImportGamutSettings(const wxString& workingFolder, SettingsRecord& record)
