@@ -113,8 +113,8 @@ TEST(ToolsetCheck, AMissingOrUnchosenFolderFindsNothing)
     EXPECT_TRUE(missing.found.empty());
     EXPECT_EQ(missing.missing.size(), 15u);
     EXPECT_EQ(DescribeToolset(gone, missing),
-              "0 of 15 programs found: the folder does not exist.\nNo manual pages in " +
-                  wxFileName::DirName(toolset.root.File("gone/doc")).GetPath() + ".");
+              "0 of 15 programs found: the folder does not exist.\nNo manual pages in " + toolset.root.Path() +
+                  wxFILE_SEP_PATH + "gone" + wxFILE_SEP_PATH + "doc.");
 
     const ToolsetCheck unchosen = CheckToolset("", "");
     EXPECT_TRUE(unchosen.found.empty());
