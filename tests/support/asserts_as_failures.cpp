@@ -4,6 +4,7 @@
 // suite's guards make it do there.
 #include <gtest/gtest.h>
 #include <wx/debug.h>
+#include <wx/string.h>
 
 namespace {
 
