@@ -2,6 +2,7 @@
 // simulator: programs found by their ".exe" name, each run in a console
 // window of its own, arguments arriving whole through the C runtime's
 // splitting of the command line, and the exit status kept.
+#include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/testing.h>
 #include <wx/utils.h>
@@ -52,9 +53,9 @@ TEST_F(WindowsConsoleTest, ArgumentsArriveWholeAndInTheCodePage)
 
 TEST_F(WindowsConsoleTest, TheExitStatusIsKeptAndAFailedStartGivesMinusOne)
 {
-    const wxString notAProgram = folder.File("bin\\dispcal.exe");
     wxFileName::Mkdir(folder.File("bin"));
-    folder.WriteFile("bin\\dispcal.exe", "not a program");
+    const wxString notAProgram = ExecutablePath(folder.File("bin"), "dispcal").GetFullPath();
+    wxFile(notAProgram, wxFile::write).Write("not a program");
     struct Case {
         const char* what;
         const char* exitCode;  // TOOLSIM_EXIT, if set
@@ -67,7 +68,8 @@ TEST_F(WindowsConsoleTest, TheExitStatusIsKeptAndAFailedStartGivesMinusOne)
              Case{"success", nullptr, "", "", 0, false},
              Case{"failure", "1", "", "", 1, false},
              Case{"another code", "3", "", "", 3, false},
-             Case{"a missing program", nullptr, folder.File("nowhere\\dispcal.exe"), "", -1, true},
+             Case{"a missing program", nullptr, ExecutablePath(folder.File("nowhere"), "dispcal").GetFullPath(), "", -1,
+                  true},
              Case{"a file that is no program", nullptr, notAProgram, "", -1, true},
              Case{"a missing working folder", nullptr, "", folder.File("gone"), -1, true},
          }) {
