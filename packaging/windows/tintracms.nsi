@@ -4,7 +4,8 @@
 ;   makensis -DVERSION=1.0.8 -DPROGRAM=tintracms.exe -DLICENSE=LICENSE
 ;            -DICON=tintracms.ico -DOUTFILE=tintracms-1.0.8-setup.exe tintracms.nsi
 ; Silent use: setup.exe /S [/D=folder], uninstall.exe /S.
-Unicode true
+; A 64-bit installer, as the program is: Wine without its 32-bit part runs it too.
+Target amd64-unicode
 ManifestDPIAware true
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
