@@ -64,6 +64,24 @@ wxString SignatureText(std::uint32_t signature)
     return text;
 }
 
+// The tag table as the file gives it. Little CMS drops an entry whose data
+// lie outside the profile, and reports a tag it has read at the size it
+// would write it with; the list shows every entry and the size it gives.
+std::vector<ProfileInfo::Tag> ReadTagTable(const std::vector<unsigned char>& bytes, std::uint32_t profileSize)
+{
+    std::vector<ProfileInfo::Tag> tags;
+    const std::uint32_t count = BigEndian32(&bytes[kHeaderAndTagCount - 4]);
+    for (std::uint64_t i = 0, at = kHeaderAndTagCount; i < count && at + 12 <= profileSize; ++i, at += 12) {
+        ProfileInfo::Tag tag;
+        tag.signature = SignatureText(BigEndian32(&bytes[at]));
+        tag.offset = BigEndian32(&bytes[at + 4]);
+        tag.size = BigEndian32(&bytes[at + 8]);
+        tag.damaged = std::uint64_t(tag.offset) + tag.size > profileSize;
+        tags.push_back(tag);
+    }
+    return tags;
+}
+
 wxString Failure(const wxString& path, const wxString& reason)
 {
     return wxString::Format("\"%s\" is not a usable ICC profile: %s.", path, reason);
@@ -426,11 +444,7 @@ ProfileReadResult ReadProfileBytes(const std::vector<unsigned char>& bytes, cons
     info.version = wxString::Format("%u.%u.%u", version >> 24, (version >> 20) & 0xF, (version >> 16) & 0xF);
     info.renderingIntent = IntentName(cmsGetHeaderRenderingIntent(h));
     info.created = CreationDate(h);
-    const cmsInt32Number tagCount = cmsGetTagCount(h);
-    for (cmsInt32Number i = 0; i < tagCount; ++i) {
-        const cmsTagSignature tag = cmsGetTagSignature(h, static_cast<cmsUInt32Number>(i));
-        info.tags.push_back({SignatureText(tag), cmsReadRawTag(h, tag, nullptr, 0)});
-    }
+    info.tags = ReadTagTable(bytes, declared);
 
     const DeviceWhite white(h);
     info.whitePoint = white.White();

@@ -79,6 +79,9 @@ wxString DescribeProfile(const ProfileInfo& info)
 
     text << wxString::Format("\nTags (%zu)\n", info.tags.size());
     for (const ProfileInfo::Tag& tag : info.tags)
-        text << "  " << tag.signature << wxString::Format("  %u bytes\n", tag.size);
+        text << "  " << tag.signature
+             << (tag.damaged ? wxString::Format("  damaged: %u bytes at offset %u lie outside the profile\n", tag.size,
+                                                tag.offset)
+                             : wxString::Format("  %u bytes\n", tag.size));
     return text;
 }

@@ -136,6 +136,56 @@ TEST(ProfileFigures, ADisplayProfileStoresD50AndItsOwnWhiteThroughTheAdaptation)
         EXPECT_NE(std::find(tags.begin(), tags.end(), expected), tags.end()) << expected;
 }
 
+TEST(ProfileFigures, EveryTagShowsTheSizeItsTableEntryGives)
+{
+    // Little CMS would give the description it has read the size it would
+    // write it with, not the size the file gives.
+    const ProfileInfo info = Read(IccSamples::V2GrayWithShortDescription());
+    EXPECT_EQ(info.version, "2.1.0");
+    EXPECT_EQ(info.description, "Tiny v2 gray");
+    const std::vector<IccSamples::TagEntry> table = IccSamples::V2GrayTagTable();
+    ASSERT_EQ(info.tags.size(), table.size());
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        EXPECT_EQ(info.tags[i].signature, table[i].signature);
+        EXPECT_EQ(info.tags[i].size, table[i].size) << table[i].signature;
+        EXPECT_FALSE(info.tags[i].damaged) << table[i].signature;
+    }
+    EXPECT_EQ(info.tags[0].size, 103u);
+    EXPECT_NE(DescribeProfile(info).Find("\n  desc  103 bytes\n"), wxNOT_FOUND) << DescribeProfile(info);
+}
+
+TEST(ProfileFigures, ATagWhoseDataLieOutsideTheProfileIsListedAsDamaged)
+{
+    struct Case {
+        const char* what;
+        IccSamples::TagEntry entry;
+    };
+    const std::vector<Case> table = {
+        {"starts past the end", {"bkpt", 0x00100000, 20}},
+        {"starts inside, runs past the end", {"bkpt", 132, 0x00100000}},
+        {"offset and size wrap around 32 bits", {"bkpt", 0xFFFFFFF0u, 0x20}},
+    };
+    for (const Case& c : table) {
+        SCOPED_TRACE(c.what);
+        const ProfileInfo info = Read(IccSamples::V2GrayWithExtraTagEntry(c.entry));
+        ASSERT_EQ(info.tags.size(), 5u) << "no tag is dropped";
+        const ProfileInfo::Tag& damaged = info.tags.back();
+        EXPECT_EQ(damaged.signature, "bkpt");
+        EXPECT_EQ(damaged.size, c.entry.size);
+        EXPECT_TRUE(damaged.damaged);
+        for (std::size_t i = 0; i + 1 < info.tags.size(); ++i)
+            EXPECT_FALSE(info.tags[i].damaged) << info.tags[i].signature;
+        // The readable tags still count.
+        EXPECT_EQ(info.description, "Tiny v2 gray");
+        ASSERT_EQ(info.curves.size(), 1u);
+        const wxString text = DescribeProfile(info);
+        EXPECT_NE(text.Find(wxString::Format("\n  bkpt  damaged: %u bytes at offset %u lie outside the profile\n",
+                                             c.entry.size, c.entry.offset)),
+                  wxNOT_FOUND)
+            << text;
+    }
+}
+
 TEST(ProfileFigures, ATableProfileGamutIsTheOutlineOfItsDeviceSpace)
 {
     // Both tables reach sRGB's colours exactly at the corners, and in between
