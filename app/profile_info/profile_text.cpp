@@ -6,12 +6,17 @@ namespace {
 
 wxString XyzText(const Xyz& v)
 {
-    return wxString::Format("X %.4f  Y %.4f  Z %.4f", v.X, v.Y, v.Z);
+    return "X " + FigureText(v.X, 4) + "  Y " + FigureText(v.Y, 4) + "  Z " + FigureText(v.Z, 4);
 }
 
 wxString XyText(const XyPoint& p)
 {
-    return wxString::Format("x %.4f  y %.4f", p.x, p.y);
+    return "x " + FigureText(p.x, 4) + "  y " + FigureText(p.y, 4);
+}
+
+wxString Percent(double share)
+{
+    return wxString::Format("%6s %%", FigureText(100 * share, 1));
 }
 
 void Line(wxString& text, const wxString& label, const wxString& value)
@@ -21,6 +26,14 @@ void Line(wxString& text, const wxString& label, const wxString& value)
 }
 
 }  // namespace
+
+wxString FigureText(double value, int decimals)
+{
+    wxString text = wxString::FromCDouble(value, decimals);
+    if (text.StartsWith("-") && text.find_first_not_of("-0.") == wxString::npos)
+        text.Remove(0, 1);
+    return text;
+}
 
 wxString ShortName(const ProfileInfo& info)
 {
@@ -59,21 +72,20 @@ wxString DescribeProfile(const ProfileInfo& info)
 
     text << "\nGamut: " << info.gamutKind << "\n";
     if (!info.gamut.empty()) {
-        text << wxString::Format("  xy area %.4f\n", PolygonArea(info.gamut));
+        text << "  xy area " << FigureText(PolygonArea(info.gamut), 4) << "\n";
         text << "  xy-area coverage of each reference by the gamut:\n";
         for (const ReferenceFigures& figures : info.references)
-            text << wxString::Format("    %-18s %6.1f %%\n", figures.reference, 100 * figures.coverage);
+            text << wxString::Format("    %-18s ", figures.reference) << Percent(figures.coverage) << "\n";
         text << "  gamut's xy area relative to each reference:\n";
         for (const ReferenceFigures& figures : info.references)
-            text << wxString::Format("    %-18s %6.1f %%\n", figures.reference, 100 * figures.relativeArea);
+            text << wxString::Format("    %-18s ", figures.reference) << Percent(figures.relativeArea) << "\n";
     }
 
     if (!info.curves.empty()) {
         text << "\nTone curves\n";
         for (const ProfileInfo::ToneCurve& curve : info.curves)
             text << wxString::Format("  %-6s ", curve.channel)
-                 << (curve.gamma > 0 ? wxString::Format("gamma about %.2f", curve.gamma)
-                                     : wxString("no single gamma fits"))
+                 << (curve.gamma > 0 ? "gamma about " + FigureText(curve.gamma, 2) : wxString("no single gamma fits"))
                  << "\n";
     }
 

@@ -233,6 +233,31 @@ TEST(ProfileFigures, TheTextLabelsTheGamutFiguresAsXyArea)
     EXPECT_NE(text.Find("CCT 6504 K"), wxNOT_FOUND) << text;
 }
 
+TEST(ProfileFigures, AFigureThatRoundsToZeroShowsNoMinusSign)
+{
+    struct Case {
+        double value;
+        int decimals;
+        const char* shown;
+    };
+    const std::vector<Case> table = {
+        {-0.00001, 4, "0.0000"}, {-0.0, 4, "0.0000"},    {-0.000049, 4, "0.0000"}, {-0.000051, 4, "-0.0001"},
+        {-0.4361, 4, "-0.4361"}, {0.00004, 4, "0.0000"}, {-0.04, 1, "0.0"},        {-0.06, 1, "-0.1"},
+        {-0.4, 0, "0"},          {1.23456, 2, "1.23"},   {-12.5, 1, "-12.5"},
+    };
+    for (const Case& c : table)
+        EXPECT_EQ(FigureText(c.value, c.decimals), c.shown) << c.value << " with " << c.decimals << " decimals";
+
+    // A colorant whose Z comes out a hair below zero, as a D50-adapted red's can.
+    ProfileInfo info = Read(IccSamples::Srgb());
+    info.primaries[0].XYZ.Z = -0.00001;
+    info.primaries[1].xy.x = -0.00002;
+    info.whitePoint.Y = -0.0;
+    const wxString text = DescribeProfile(info);
+    EXPECT_EQ(text.Find("-0.0"), wxNOT_FOUND) << text;
+    EXPECT_NE(text.Find("Z 0.0000   x 0.6400"), wxNOT_FOUND) << text;
+}
+
 TEST(ProfileFigures, FilesThatAreNotProfilesGiveAMessageNamingTheFile)
 {
     const IccSamples::Bytes srgb = IccSamples::Srgb();
