@@ -360,13 +360,13 @@ void ReadGamut(cmsContext context, cmsHPROFILE profile, const DeviceWhite& white
         return;
     }
     if (cmsChannelsOfColorSpace(cmsGetColorSpace(profile)) == 1) {
-        info.gamutKind = "none: a single channel shows only its white point's chromaticity";
+        info.gamutKind = "none: one channel has a single chromaticity";
         return;
     }
     ReadDeviceOutline(context, profile, white, info);
     if (info.gamut.size() < 3) {
         info.gamut.clear();
-        info.gamutKind = "none: the device space could not be mapped through the profile";
+        info.gamutKind = "none: the device space could not be mapped";
         return;
     }
     info.gamutKind = "outline of the device space's boundary";

@@ -57,11 +57,11 @@ wxString DescribeProfile(const ProfileInfo& info)
     Line(text, "Created", info.created.empty() ? wxString("not set") : info.created);
     Line(text, "Size", wxString::Format("%llu bytes", static_cast<unsigned long long>(info.size)));
 
-    text << "\nWhite point" << (info.adapted ? " (taken back through the profile's chromatic adaptation)" : "")
-         << "\n  " << XyzText(info.whitePoint) << "\n  " << XyText(info.whiteXy) << "\n  CCT "
+    text << "\nWhite point" << (info.adapted ? " (undoing the profile's chromatic adaptation)" : "") << "\n  "
+         << XyzText(info.whitePoint) << "\n  " << XyText(info.whiteXy) << "\n  CCT "
          << (info.cct > 0 ? wxString::Format("%.0f K", info.cct) : wxString("undefined for this point")) << "\n";
     if (info.storedWhitePoint && info.adapted)
-        text << "  media white point tag as stored: " << XyzText(*info.storedWhitePoint) << "\n";
+        text << "  stored media white point: " << XyzText(*info.storedWhitePoint) << "\n";
 
     if (!info.primaries.empty()) {
         text << "\nPrimaries\n";
@@ -90,10 +90,14 @@ wxString DescribeProfile(const ProfileInfo& info)
     }
 
     text << wxString::Format("\nTags (%zu)\n", info.tags.size());
-    for (const ProfileInfo::Tag& tag : info.tags)
+    bool damaged = false;
+    for (const ProfileInfo::Tag& tag : info.tags) {
         text << "  " << tag.signature
-             << (tag.damaged ? wxString::Format("  damaged: %u bytes at offset %u lie outside the profile\n", tag.size,
-                                                tag.offset)
+             << (tag.damaged ? wxString::Format("  damaged: %u bytes at offset %u\n", tag.size, tag.offset)
                              : wxString::Format("  %u bytes\n", tag.size));
+        damaged = damaged || tag.damaged;
+    }
+    if (damaged)
+        text << "  A damaged tag's data lie outside the profile: it is not read.\n";
     return text;
 }

@@ -1,10 +1,12 @@
 #include "app/profile_info/profile_window.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <wx/button.h>
 #include <wx/dcbuffer.h>
 #include <wx/dcmemory.h>
+#include <wx/display.h>
 #include <wx/file.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
@@ -13,15 +15,26 @@
 #include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/panel.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
 #include "app/profile_info/diagram_scene.h"
 #include "app/profile_info/profile_text.h"
+#include "app/profile_info/scene_font.h"
 
 namespace {
 
 const char* const kEllipsis = "\xE2\x80\xA6";
+
+// The pictures' first sizes, and the least sizes of the pictures and texts
+// once the window is open.
+const wxSize kDiagramSize(440, 500);
+const wxSize kCurvesSize(440, 200);
+const wxSize kLeastDiagram(240, 280);
+const wxSize kLeastCurves(240, 120);
+const wxSize kLeastText(200, 200);
+constexpr int kColumnGap = 8;
 
 wxString Label(const char* text)
 {
@@ -68,8 +81,7 @@ void DrawScene(wxGraphicsContext& gc, const Scene& scene)
             gc.FillPath(circle);
             gc.StrokePath(circle);
         } else if (const auto* text = std::get_if<SceneText>(&item)) {
-            gc.SetFont(wxFont(wxFontInfo(wxSize(0, static_cast<int>(text->size + 0.5))).Family(wxFONTFAMILY_SWISS)),
-                       ToColour(text->colour));
+            gc.SetFont(SceneFont(text->size), ToColour(text->colour));
             double width = 0, height = 0, descent = 0, leading = 0;
             gc.GetTextExtent(text->text, &width, &height, &descent, &leading);
             const double x = text->anchor == SceneText::kStart ? text->at.x
@@ -78,6 +90,14 @@ void DrawScene(wxGraphicsContext& gc, const Scene& scene)
             gc.DrawText(text->text, x, text->at.y - (height - descent));
         }
     }
+}
+
+// Room for the widest line of figures in the text's font, beside its
+// scroll bar and borders.
+int FigureColumnWidth(wxTextCtrl& text)
+{
+    return text.GetTextExtent(wxString('0', kWidestFigureLine)).x +
+        wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, &text) + 16;
 }
 
 }  // namespace
@@ -112,27 +132,31 @@ private:
 };
 
 ProfileInfoWindow::ProfileInfoWindow(wxWindow* parent, const wxString& workingFolder)
-    : wxFrame(parent, wxID_ANY, "Profile Information"), m_folder(workingFolder)
+    : wxFrame(parent, wxID_ANY, "Profile Information"), m_folder(workingFolder), m_measure(ToolkitTextMeasure())
 {
     auto* panel = new wxPanel(this);
     m_open = new wxButton(panel, wxID_ANY, Label("Open"));
     m_compare = new wxButton(panel, wxID_ANY, Label("Compare with"));
     m_save = new wxButton(panel, wxID_ANY, Label("Save picture"));
     m_compare->Disable();
+    m_save->Disable();  // nothing to draw yet
     m_open->SetToolTip("Open an ICC profile (*.icc, *.icm)");
     m_compare->SetToolTip("Open a second profile to compare with the first");
     m_save->SetToolTip("Save the chromaticity diagram as PNG or SVG");
 
     m_diagram = new ScenePanel(
-        panel, [this](double w, double h) { return ChromaticityScene(Shown(), w, h); }, wxSize(440, 480));
+        panel, [this](double w, double h) { return ChromaticityScene(Shown(), w, h, m_measure); }, kDiagramSize);
     m_curves = new ScenePanel(
-        panel, [this](double w, double h) { return CurvesScene(Shown(), w, h); }, wxSize(440, 200));
+        panel, [this](double w, double h) { return CurvesScene(Shown(), w, h, m_measure); }, kCurvesSize);
     const wxFont fixed(wxFontInfo().Family(wxFONTFAMILY_TELETYPE));
     for (wxTextCtrl*& text : m_text) {
-        text = new wxTextCtrl(panel, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(420, -1),
+        text = new wxTextCtrl(panel, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                               wxTE_MULTILINE | wxTE_READONLY | wxTE_DONTWRAP | wxHSCROLL);
         text->SetFont(fixed);
     }
+    const int textWidth = FigureColumnWidth(*m_text[kProfile]);
+    for (wxTextCtrl* text : m_text)
+        text->SetMinSize(wxSize(textWidth, kLeastText.y));
     m_text[kProfile]->SetValue("Open a profile to see what it holds.");
     m_text[kComparison]->Hide();
 
@@ -142,17 +166,23 @@ ProfileInfoWindow::ProfileInfoWindow(wxWindow* parent, const wxString& workingFo
     auto* pictures = new wxBoxSizer(wxVERTICAL);
     pictures->Add(m_diagram, 3, wxEXPAND | wxBOTTOM, 6);
     pictures->Add(m_curves, 1, wxEXPAND);
+    // The columns share the window's width in the proportions of their
+    // first widths: the diagram grows with the window, and so do the texts.
     auto* body = new wxBoxSizer(wxHORIZONTAL);
-    body->Add(pictures, 0, wxEXPAND | wxRIGHT, 8);
-    body->Add(m_text[kProfile], 1, wxEXPAND | wxRIGHT, 8);
-    body->Add(m_text[kComparison], 1, wxEXPAND);
+    body->Add(pictures, kDiagramSize.x, wxEXPAND | wxRIGHT, kColumnGap);
+    body->Add(m_text[kProfile], textWidth, wxEXPAND | wxRIGHT, kColumnGap);
+    body->Add(m_text[kComparison], textWidth, wxEXPAND);
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(buttons, 0, wxALL, 8);
     top->Add(body, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
     panel->SetSizer(top);
     auto* frameSizer = new wxBoxSizer(wxVERTICAL);
     frameSizer->Add(panel, 1, wxEXPAND);
+    // First the size that shows the diagram whole and every figure column of
+    // the text; then the columns may be made narrower (the texts scroll), so
+    // that a comparison fits in the same window.
     SetSizerAndFit(frameSizer);
+    m_openedSize = GetClientSize();
 
     m_open->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ChooseProfile(kProfile); });
     m_compare->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ChooseProfile(kComparison); });
@@ -197,15 +227,48 @@ bool ProfileInfoWindow::OpenProfile(const wxString& path, int slot)
     }
     m_profiles[slot] = std::move(result.info);
     m_text[slot]->SetValue(DescribeProfile(*m_profiles[slot]));
-    if (slot == kComparison && !m_text[slot]->IsShown()) {
-        m_text[slot]->Show();
-        Layout();
-        Fit();
-    }
+    if (slot == kComparison && !m_text[slot]->IsShown())
+        ShowComparisonColumn();
     m_compare->Enable(m_profiles[kProfile].has_value());
+    m_save->Enable();
     m_diagram->Refresh();
     m_curves->Refresh();
     return true;
+}
+
+void ProfileInfoWindow::ShowComparisonColumn()
+{
+    // A size the user gave the window is kept: the columns share it, the
+    // texts scrolling where they must. At the size it opened with, the
+    // window widens by the column, as far as the screen allows.
+    const wxSize client = GetClientSize();
+    int width = client.x;
+    if (client == m_openedSize) {
+        const wxRect screen = wxDisplay(this).GetClientArea();
+        // Its first width, before the columns may narrow.
+        width = std::min(client.x + m_text[kComparison]->GetMinSize().x + kColumnGap,
+                         screen.width - (GetSize().x - client.x));
+    }
+    m_diagram->SetMinSize(kLeastDiagram);
+    m_curves->SetMinSize(kLeastCurves);
+    for (wxTextCtrl* text : m_text)
+        text->SetMinSize(kLeastText);
+    m_text[kComparison]->Show();
+    const wxSize least = GetSizer()->GetMinSize();
+    SetMinClientSize(least);
+    SetClientSize(wxSize(std::max(width, least.x), std::max(client.y, least.y)));
+    Layout();
+    KeepOnScreen();
+}
+
+void ProfileInfoWindow::KeepOnScreen()
+{
+    const wxRect screen = wxDisplay(this).GetClientArea();
+    wxRect frame = GetRect();
+    if (frame.GetRight() > screen.GetRight())
+        frame.x = std::max(screen.x, screen.GetRight() - frame.width + 1);
+    if (frame.GetPosition() != GetPosition())
+        Move(frame.GetPosition());
 }
 
 void ProfileInfoWindow::ChooseProfile(int slot)
@@ -242,7 +305,7 @@ void ProfileInfoWindow::ChoosePicture()
 bool ProfileInfoWindow::SavePicture(const wxString& path)
 {
     wxLogNull quiet;  // failures are reported below, once, naming the file
-    const Scene scene = ChromaticityScene(Shown(), kPictureWidth, kPictureHeight);
+    const Scene scene = ChromaticityScene(Shown(), kPictureWidth, kPictureHeight, m_measure);
     bool written = false;
     if (wxFileName(path).GetExt().Lower() == "svg") {
         const std::string svg = SvgDocument(scene);
@@ -268,6 +331,7 @@ bool ProfileInfoWindow::SavePicture(const wxString& path)
 ProfileInfoWindow* ShowProfileInfoWindow(wxWindow* parent, const wxString& workingFolder)
 {
     auto* window = new ProfileInfoWindow(parent, workingFolder);
+    window->CentreOnParent();
     window->Show();
     return window;
 }

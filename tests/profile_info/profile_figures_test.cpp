@@ -6,6 +6,7 @@
 #include <random>
 
 #include <gtest/gtest.h>
+#include <wx/tokenzr.h>
 
 #include "app/profile_info/chromaticity.h"
 #include "app/profile_info/profile_reader.h"
@@ -179,10 +180,11 @@ TEST(ProfileFigures, ATagWhoseDataLieOutsideTheProfileIsListedAsDamaged)
         EXPECT_EQ(info.description, "Tiny v2 gray");
         ASSERT_EQ(info.curves.size(), 1u);
         const wxString text = DescribeProfile(info);
-        EXPECT_NE(text.Find(wxString::Format("\n  bkpt  damaged: %u bytes at offset %u lie outside the profile\n",
-                                             c.entry.size, c.entry.offset)),
-                  wxNOT_FOUND)
+        EXPECT_NE(
+            text.Find(wxString::Format("\n  bkpt  damaged: %u bytes at offset %u\n", c.entry.size, c.entry.offset)),
+            wxNOT_FOUND)
             << text;
+        EXPECT_TRUE(text.EndsWith("\n  A damaged tag's data lie outside the profile: it is not read.\n")) << text;
     }
 }
 
@@ -256,6 +258,39 @@ TEST(ProfileFigures, AFigureThatRoundsToZeroShowsNoMinusSign)
     const wxString text = DescribeProfile(info);
     EXPECT_EQ(text.Find("-0.0"), wxNOT_FOUND) << text;
     EXPECT_NE(text.Find("Z 0.0000   x 0.6400"), wxNOT_FOUND) << text;
+}
+
+TEST(ProfileFigures, NoLineButTheFreeTextsIsWiderThanTheWidestFigureLine)
+{
+    // The window is made wide enough for that many characters.
+    ProfileInfo negative = Read(IccSamples::Srgb());
+    for (ProfileInfo::Primary& primary : negative.primaries)
+        primary.XYZ = {-0.1234, -0.1234, -0.1234}, primary.xy = {-0.1234, -0.1234};
+    negative.storedWhitePoint = Xyz{-0.1234, -0.1234, -0.1234};
+    negative.whitePoint = *negative.storedWhitePoint;
+    const std::vector<std::pair<const char*, ProfileInfo>> table = {
+        {"sRGB", Read(IccSamples::Srgb())},
+        {"Adobe RGB", Read(IccSamples::AdobeRgb())},
+        {"gray", Read(IccSamples::Gray())},
+        {"Lab", Read(IccSamples::Lab())},
+        {"CMYK table", Read(IccSamples::CmykFromSrgb())},
+        {"RGB table", Read(IccSamples::RgbTableFromSrgb())},
+        {"v2 gray", Read(IccSamples::V2GrayWithShortDescription())},
+        {"damaged tag", Read(IccSamples::V2GrayWithExtraTagEntry({"bkpt", 0xFFFFFFF0u, 0xFFFFFFFFu}))},
+        {"negative figures", negative},
+    };
+    const std::vector<wxString> freeTexts = {"File: ", "Description: ", "Manufacturer: ", "Model: ", "Copyright: "};
+    for (const auto& [name, info] : table) {
+        SCOPED_TRACE(name);
+        wxStringTokenizer lines(DescribeProfile(info), "\n");
+        while (lines.HasMoreTokens()) {
+            const wxString line = lines.GetNextToken();
+            if (std::none_of(freeTexts.begin(), freeTexts.end(),
+                             [&](const wxString& f) { return line.StartsWith(f); })) {
+                EXPECT_LE(line.length(), std::size_t(kWidestFigureLine)) << line;
+            }
+        }
+    }
 }
 
 TEST(ProfileFigures, FilesThatAreNotProfilesGiveAMessageNamingTheFile)
