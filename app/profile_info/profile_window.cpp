@@ -164,10 +164,12 @@ ProfileInfoWindow::ProfileInfoWindow(wxWindow* parent, const wxString& workingFo
     for (wxButton* button : {m_open, m_compare, m_save})
         buttons->Add(button, 0, wxRIGHT, 8);
     auto* pictures = new wxBoxSizer(wxVERTICAL);
-    pictures->Add(m_diagram, 3, wxEXPAND | wxBOTTOM, 6);
-    pictures->Add(m_curves, 1, wxEXPAND);
-    // The columns share the window's width in the proportions of their
-    // first widths: the diagram grows with the window, and so do the texts.
+    pictures->Add(m_diagram, kDiagramSize.y, wxEXPAND | wxBOTTOM, 6);
+    pictures->Add(m_curves, kCurvesSize.y, wxEXPAND);
+    // The pictures and the columns share the window in the proportions of
+    // their first sizes: the diagram grows with the window, and so do the
+    // texts. (A box sizer's least size gives every item at least its own in
+    // those proportions.)
     auto* body = new wxBoxSizer(wxHORIZONTAL);
     body->Add(pictures, kDiagramSize.x, wxEXPAND | wxRIGHT, kColumnGap);
     body->Add(m_text[kProfile], textWidth, wxEXPAND | wxRIGHT, kColumnGap);
