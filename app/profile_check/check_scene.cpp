@@ -57,9 +57,11 @@ double RoundStep(double span, int most)
     return 10 * magnitude;
 }
 
+// An axis label with no more decimals than it needs (steps are round).
 wxString Figure(double value)
 {
-    return wxString::FromCDouble(value, value == std::floor(value) ? 0 : value * 10 == std::floor(value * 10) ? 1 : 2);
+    const auto whole = [](double v) { return std::fabs(v - std::round(v)) < 1e-9; };
+    return wxString::FromCDouble(value, whole(value) ? 0 : whole(value * 10) ? 1 : 2);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "app/profile_check/profile_check_window.h"
 
 #include <wx/button.h>
+#include <wx/display.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
 #include <wx/panel.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
@@ -93,7 +95,11 @@ ProfileCheckWindow::ProfileCheckWindow(wxWindow* parent, const wxString& working
     m_withoutProfile->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ForgetProfile(); });
     m_save->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ChooseReport(); });
     ShowState();
-    SetClientSize(frameSizer->ComputeFittingClientSize(this) + wxSize(200, 120));
+    // Room for the table and the pictures from the start: the window does
+    // not grow by itself when a file is chosen.
+    wxSize size = FromDIP(wxSize(1180, 820));
+    size.DecTo(wxDisplay(this).GetClientArea().GetSize());
+    SetSize(size);
 }
 
 wxWindow* ProfileCheckWindow::Picture() const
@@ -210,6 +216,11 @@ void ProfileCheckWindow::ShowState()
             auto worst = std::make_shared<PatchRows>(*m_file, Result());
             worst->SortBy(worst->Columns().size() - 1, false);
             m_worst->ShowRows(worst, kWorstShown, false);
+            // All ten in sight, and the scroll bar the wide table needs.
+            m_worst->SetMinSize(wxSize(-1,
+                                       m_worst->GetColLabelSize() +
+                                           static_cast<int>(kWorstShown) * m_worst->GetDefaultRowSize() +
+                                           wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, this) + 4));
         }
     }
     m_tableTitle->Show(m_file.has_value());
