@@ -117,11 +117,7 @@ wxString SummaryText(const MeasurementFile& file, const CheckResult* check)
     const DeltaSummary& e00 = check->deltaE00;
     const DeltaSummary& e76 = check->deltaE76;
     text += "\n\n" +
-        wxString::Format("%-16s %7s %7s", "",
-                         wxString::FromUTF8("\xCE\x94"
-                                            "E00"),
-                         wxString::FromUTF8("\xCE\x94"
-                                            "E*ab"));
+        wxString::Format("%-16s %7s %7s", "", wxString::FromUTF8(u8"\u0394E00"), wxString::FromUTF8(u8"\u0394E*ab"));
     for (const FigureRow& row : kFigureRows)
         text += wxString::Format("\n%-16s %7s %7s", row.name, wxString::FromCDouble(e00.*row.figure, 2),
                                  wxString::FromCDouble(e76.*row.figure, 2));
@@ -145,7 +141,7 @@ std::string ReportHtml(const MeasurementFile& file, const CheckResult& check)
     html += "<h2>&#916;E00 histogram</h2>\n" +
         SvgElement(HistogramScene(check.histogram, check.deltaE00, kHistogramWidth, kHistogramHeight));
     const std::size_t worst = std::min(kWorstShown, rows.Size());
-    rows.SortBy(rows.Columns().size() - 1, false);
+    rows.SortWorstFirst();
     html += "<h2>The " + std::to_string(worst) + " worst patches</h2>\n" + Table(rows, worst);
     rows.SortBy(0, true);
     html += "<h2>All patches</h2>\n" + Table(rows, rows.Size());
@@ -162,7 +158,7 @@ std::string ReportCsv(const MeasurementFile& file, const CheckResult& check)
             columns.push_back(c);
     for (std::size_t i = 0; i < columns.size(); ++i) {
         wxString title = rows.Columns()[columns[i]].title;
-        title.Replace(wxString::FromUTF8("\xCE\x94"), "Delta ");  // plain ASCII for every spreadsheet
+        title.Replace(wxString::FromUTF8(u8"\u0394"), "Delta ");  // plain ASCII for every spreadsheet
         csv += (i ? "," : "") + CsvField(title);
     }
     csv += "\r\n";

@@ -69,7 +69,7 @@ wxString Figure(double value)
 Scene HistogramScene(const Histogram& histogram, const DeltaSummary& summary, double width, double height)
 {
     Scene scene = Empty(width, height);
-    const double left = 44, right = 14, top = 14, bottom = 40;
+    const double left = 44, right = 14, top = 26, bottom = 40;
     const double plotWidth = std::max(1.0, width - left - right), plotHeight = std::max(1.0, height - top - bottom);
     const std::size_t bins = std::max<std::size_t>(histogram.counts.size(), 1);
     const std::size_t tallest = std::max<std::size_t>(
@@ -104,17 +104,16 @@ Scene HistogramScene(const Histogram& histogram, const DeltaSummary& summary, do
         scene.items.push_back(Segment({average, top}, {average, y(0)}, kAverage, 1.5, true));
         scene.items.push_back(Label({average + 4, top + 10}, "average", 10, SceneText::kStart, kAverage));
     }
-    scene.items.push_back(Label({left + plotWidth, height - 6},
-                                wxString::FromUTF8("\xCE\x94"
-                                                   "E00"),
-                                11, SceneText::kEnd));
-    scene.items.push_back(Label({4, top - 2}, "patches", 10, SceneText::kStart));
+    scene.items.push_back(
+        Label({left + plotWidth, height - 6}, wxString::FromUTF8(u8"\u0394E00"), 11, SceneText::kEnd));
+    scene.items.push_back(Label({4, 12}, "patches", 10, SceneText::kStart));
     return scene;
 }
 
 Scene SwatchGridScene(const std::vector<Rgba>& colours, double width, double height)
 {
     Scene scene = Empty(width, height);
+    scene.background = {228, 228, 228};  // white patches stand out
     if (colours.empty())
         return scene;
     const double gap = 2;

@@ -25,6 +25,12 @@ PatchRows::PatchRows(const MeasurementFile& file, const CheckResult* check)
     const bool measured = file.Measured();
     m_columns.push_back({"#", Kind::Number});
     m_columns.push_back({check ? Utf8("Measured | predicted") : wxString("Swatch"), Kind::Swatch});
+    // The differences first, where a wide table never hides them.
+    if (check) {
+        m_deltaE00Column = m_columns.size();
+        m_columns.push_back({Utf8(u8"\u0394E00"), Kind::Number});
+        m_columns.push_back({Utf8(u8"\u0394E*ab"), Kind::Number});
+    }
     m_idColumn = m_columns.size();
     m_columns.push_back({"ID", Kind::Text});
     for (const wxString& field : file.deviceFields)
@@ -32,16 +38,9 @@ PatchRows::PatchRows(const MeasurementFile& file, const CheckResult* check)
     if (measured)
         for (const char* title : {"L*", "a*", "b*"})
             m_columns.push_back({title, Kind::Number});
-    if (check) {
+    if (check)
         for (const char* title : {"Predicted L*", "Predicted a*", "Predicted b*"})
             m_columns.push_back({title, Kind::Number});
-        m_columns.push_back({Utf8("\xCE\x94"
-                                  "E*ab"),
-                             Kind::Number});
-        m_columns.push_back({Utf8("\xCE\x94"
-                                  "E00"),
-                             Kind::Number});
-    }
 
     m_shown = PatchColours(file);
     if (check) {
@@ -56,14 +55,15 @@ PatchRows::PatchRows(const MeasurementFile& file, const CheckResult* check)
         patch.id = source.id;
         patch.numbers.push_back(static_cast<double>(i + 1));
         patch.numbers.push_back(source.lab ? source.lab->L : Luma(m_shown[i]));
+        if (check)
+            patch.numbers.insert(patch.numbers.end(), {check->patches[i].deltaE00, check->patches[i].deltaE76});
         patch.numbers.push_back(0);  // the ID column sorts by its text
         patch.numbers.insert(patch.numbers.end(), source.device.begin(), source.device.end());
         if (source.lab)
             patch.numbers.insert(patch.numbers.end(), {source.lab->L, source.lab->a, source.lab->b});
         if (check) {
-            const PatchCheck& c = check->patches[i];
-            patch.numbers.insert(patch.numbers.end(),
-                                 {c.predicted.L, c.predicted.a, c.predicted.b, c.deltaE76, c.deltaE00});
+            const Lab& predicted = check->patches[i].predicted;
+            patch.numbers.insert(patch.numbers.end(), {predicted.L, predicted.a, predicted.b});
         }
         m_patches.push_back(std::move(patch));
     }
@@ -95,6 +95,12 @@ std::optional<Rgba> PatchRows::Predicted(std::size_t row) const
     if (m_predicted.empty())
         return std::nullopt;
     return m_predicted[m_order[row]];
+}
+
+void PatchRows::SortWorstFirst()
+{
+    if (m_deltaE00Column)
+        SortBy(*m_deltaE00Column, false);
 }
 
 void PatchRows::SortBy(std::size_t column, bool ascending)

@@ -25,6 +25,10 @@ public:
     PatchRows(const MeasurementFile& file, const CheckResult* check);
 
     const std::vector<Column>& Columns() const { return m_columns; }
+    // Where the ΔE00 column is; none without a check.
+    std::optional<std::size_t> DeltaE00Column() const { return m_deltaE00Column; }
+    // Puts the worst ΔE00 first, ties in reading order (nothing without a check).
+    void SortWorstFirst();
     std::size_t Size() const { return m_order.size(); }
     // The patch (its place in the file) shown in a row.
     std::size_t PatchAt(std::size_t row) const { return m_order[row]; }
@@ -56,4 +60,5 @@ private:
     std::vector<Rgba> m_predicted;  // empty without a check
     std::vector<std::size_t> m_order;
     std::size_t m_idColumn = 0;
+    std::optional<std::size_t> m_deltaE00Column;
 };

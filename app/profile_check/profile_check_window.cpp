@@ -214,7 +214,7 @@ void ProfileCheckWindow::ShowState()
         m_table->ShowRows(rows);
         if (checked) {
             auto worst = std::make_shared<PatchRows>(*m_file, Result());
-            worst->SortBy(worst->Columns().size() - 1, false);
+            worst->SortWorstFirst();
             m_worst->ShowRows(worst, kWorstShown, false);
             // All ten in sight, and the scroll bar the wide table needs.
             m_worst->SetMinSize(wxSize(-1,

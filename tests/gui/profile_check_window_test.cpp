@@ -69,7 +69,7 @@ std::vector<double> DeltaE00Column(const PatchGrid& grid)
     std::vector<double> values;
     const PatchRows& rows = *grid.Rows();
     for (int row = 0; row < const_cast<PatchGrid&>(grid).GetNumberRows(); ++row)
-        values.push_back(rows.Number(static_cast<std::size_t>(row), rows.Columns().size() - 1));
+        values.push_back(rows.Number(static_cast<std::size_t>(row), *rows.DeltaE00Column()));
     return values;
 }
 
@@ -155,7 +155,7 @@ TEST_F(ProfileCheckWindowTest, TheDisplaysChainsProfileCheckedAgainstItsMeasurem
 
     // A heading click puts the whole table in that column's order, a second reverses it.
     PatchGrid& table = *window->Table();
-    const int deltaE00 = table.GetNumberCols() - 1;
+    const int deltaE00 = static_cast<int>(*table.Rows()->DeltaE00Column());
     for (const bool descending : {false, true}) {
         wxGridEvent sort(table.GetId(), wxEVT_GRID_COL_SORT, &table, -1, deltaE00);
         table.ProcessWindowEvent(sort);

@@ -197,12 +197,9 @@ TEST_F(CheckTest, TheTableSortsByAnyColumnKeepingTiesInReadingOrder)
     for (const PatchRows::Column& column : rows.Columns())
         titles.push_back(column.title);
     EXPECT_EQ(titles,
-              (std::vector<wxString>{"#", wxString::FromUTF8("Measured | predicted"), "ID", "RGB_R", "RGB_G", "RGB_B",
-                                     "L*", "a*", "b*", "Predicted L*", "Predicted a*", "Predicted b*",
-                                     wxString::FromUTF8("\xCE\x94"
-                                                        "E*ab"),
-                                     wxString::FromUTF8("\xCE\x94"
-                                                        "E00")}));
+              (std::vector<wxString>{"#", "Measured | predicted", wxString::FromUTF8(u8"\u0394E00"),
+                                     wxString::FromUTF8(u8"\u0394E*ab"), "ID", "RGB_R", "RGB_G", "RGB_B", "L*", "a*",
+                                     "b*", "Predicted L*", "Predicted a*", "Predicted b*"}));
     const auto column = [&](const char* title) {
         return static_cast<std::size_t>(std::find(titles.begin(), titles.end(), wxString::FromUTF8(title)) -
                                         titles.begin());
@@ -223,10 +220,7 @@ TEST_F(CheckTest, TheTableSortsByAnyColumnKeepingTiesInReadingOrder)
         {"ID", false, {"W", "B2", "A1", "10", "9", "2"}},
         {"RGB_G", true, {"B2", "2", "10", "9", "A1", "W"}},   // ties in reading order
         {"RGB_G", false, {"A1", "W", "10", "9", "2", "B2"}},  // ties in reading order, descending too
-        {"\xCE\x94"
-         "E00",
-         false,
-         {"A1", "B2", "2", "10", "9", "W"}},
+        {u8"\u0394E00", false, {"A1", "B2", "2", "10", "9", "W"}},
         {"Measured | predicted", true, {"B2", "2", "10", "9", "A1", "W"}},  // by measured lightness
         {"#", true, {"B2", "10", "A1", "9", "2", "W"}},
     };
@@ -290,14 +284,16 @@ TEST_F(CheckTest, TheReportIsOnePageWithItsPicturesInsideAndTheTableAsCsv)
     const std::string csv = folder.ReadFile("report.csv");
     const std::size_t firstLineEnd = csv.find("\r\n");
     EXPECT_EQ(csv.substr(0, firstLineEnd),
-              "#,ID,RGB_R,RGB_G,RGB_B,L*,a*,b*,Predicted L*,Predicted a*,Predicted b*,Delta E*ab,Delta E00");
+              "#,Delta E00,Delta E*ab,ID,RGB_R,RGB_G,RGB_B,L*,a*,b*,Predicted L*,Predicted a*,Predicted b*");
     std::size_t lines = 0;
     for (std::size_t at = 0; (at = csv.find("\r\n", at)) != std::string::npos; at += 2)
         ++lines;
     EXPECT_EQ(lines, 1 + patches.size());
-    EXPECT_NE(csv.find("\r\n7,\"odd, <id> & co\",20.0000,80.0000,40.0000,"), std::string::npos) << csv;
-    EXPECT_NE(csv.find("," + std::string(wxString::FromCDouble(check.patches[3].deltaE00, 4).utf8_str()) + "\r\n"),
-              std::string::npos);
+    const auto figure = [](double value) { return std::string(wxString::FromCDouble(value, 4).utf8_str()); };
+    EXPECT_NE(csv.find("\r\n7," + figure(check.patches[6].deltaE00) + "," + figure(check.patches[6].deltaE76) +
+                       ",\"odd, <id> & co\",20.0000,80.0000,40.0000,"),
+              std::string::npos)
+        << csv;
 }
 
 TEST_F(CheckTest, TheCsvNeverTakesThePagesPlace)
