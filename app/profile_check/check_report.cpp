@@ -136,7 +136,7 @@ std::string ReportHtml(const MeasurementFile& file, const CheckResult& check)
         std::to_string(file.patches.size()) + " patches, " + XmlText(DeviceSpaceName(file.space)) +
         " device values, measured as " + XmlText(file.measuredAs) + ")</td></tr>\n" +
         "<tr><th>Prediction</th><td>device values to L*a*b* (D50) through the profile, relative colorimetric; "
-        "measurements relative to their brightest patch</td></tr>\n</table>\n";
+        "measurements relative to their white (the brightest patch of the device's white)</td></tr>\n</table>\n";
     html += "<h2>Summary</h2>\n" + SummaryTable(check);
     html += "<h2>&#916;E00 histogram</h2>\n" +
         SvgElement(HistogramScene(check.histogram, check.deltaE00, kHistogramWidth, kHistogramHeight));

@@ -74,6 +74,9 @@ private:
 PatchGrid::PatchGrid(wxWindow* parent) : wxGrid(parent, wxID_ANY)
 {
     CreateGrid(0, 0);
+    // Headings that show the order; a heading click sorts, rows are what is selected.
+    UseNativeColHeader();
+    SetSelectionMode(wxGridSelectRows);
     EnableEditing(false);
     SetRowLabelSize(0);
     DisableDragRowSize();
@@ -105,7 +108,7 @@ void PatchGrid::ShowRows(std::shared_ptr<PatchRows> rows, std::size_t limit, boo
             width = std::max(width, kSwatchWidth + 8);
         } else if (column.kind == PatchRows::Kind::Text) {
             auto* attr = new wxGridCellAttr;
-            attr->SetAlignment(wxALIGN_LEFT, wxALIGN_CENTRE);
+            attr->SetAlignment(wxALIGN_CENTRE, wxALIGN_CENTRE);  // set off from the figures beside it
             SetColAttr(col, attr);
             std::size_t longest = 0;
             for (std::size_t row = 0; row < std::min<std::size_t>(m_rows->Size(), 200); ++row)

@@ -100,6 +100,7 @@ ProfileCheckWindow::ProfileCheckWindow(wxWindow* parent, const wxString& working
     wxSize size = FromDIP(wxSize(1180, 820));
     size.DecTo(wxDisplay(this).GetClientArea().GetSize());
     SetSize(size);
+    CentreOnScreen();
 }
 
 wxWindow* ProfileCheckWindow::Picture() const
