@@ -6,6 +6,7 @@
 
 #include <lcms2.h>
 
+#include "app/profile_info/lcms_handles.h"
 #include "framework/file_read.h"
 
 namespace {
@@ -31,15 +32,6 @@ const std::vector<DeviceFamily>& DeviceFamilies()
 
 const std::vector<const char*> kXyzFields = {"XYZ_X", "XYZ_Y", "XYZ_Z"};
 const std::vector<const char*> kLabFields = {"LAB_L", "LAB_A", "LAB_B"};
-
-struct ContextCloser {
-    void operator()(cmsContext context) const { cmsDeleteContext(context); }
-};
-struct It8Closer {
-    void operator()(void* handle) const { cmsIT8Free(handle); }
-};
-using ContextPtr = std::unique_ptr<std::remove_pointer_t<cmsContext>, ContextCloser>;
-using It8Ptr = std::unique_ptr<void, It8Closer>;
 
 // The first problem Little CMS reports is the one that explains a failure.
 void KeepFirstMessage(cmsContext context, cmsUInt32Number, const char* text)

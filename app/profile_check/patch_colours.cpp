@@ -6,12 +6,9 @@
 
 #include <lcms2.h>
 
-namespace {
+#include "app/profile_info/lcms_handles.h"
 
-struct TransformCloser {
-    void operator()(void* transform) const { cmsDeleteTransform(transform); }
-};
-using TransformPtr = std::unique_ptr<void, TransformCloser>;
+namespace {
 
 // Made once: building it costs more than converting a thousand colours.
 cmsHTRANSFORM LabToScreen()

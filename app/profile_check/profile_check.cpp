@@ -8,6 +8,7 @@
 #include <lcms2.h>
 #include <wx/filename.h>
 
+#include "app/profile_info/lcms_handles.h"
 #include "app/profile_info/profile_reader.h"
 #include "app/profile_info/profile_text.h"
 #include "framework/file_read.h"
@@ -17,70 +18,41 @@ namespace {
 // As the profile window: no profile is larger.
 constexpr std::size_t kLargestProfile = 64 * 1024 * 1024;
 
-struct ContextCloser {
-    void operator()(cmsContext context) const { cmsDeleteContext(context); }
-};
-struct ProfileCloser {
-    void operator()(void* profile) const { cmsCloseProfile(profile); }
-};
-struct TransformCloser {
-    void operator()(void* transform) const { cmsDeleteTransform(transform); }
-};
-using ContextPtr = std::unique_ptr<std::remove_pointer_t<cmsContext>, ContextCloser>;
-using ProfilePtr = std::unique_ptr<void, ProfileCloser>;
-using TransformPtr = std::unique_ptr<void, TransformCloser>;
-
 CheckOutcome Refused(const wxString& message)
 {
     return {std::nullopt, message};
 }
 
-cmsColorSpaceSignature Signature(DeviceSpace space)
+// How Little CMS takes the file's device values: the profile's colour space
+// they belong to, their format, and the scale from the file's 0..100 (Little
+// CMS takes inks as 0..100 and light as 0..1).
+struct DeviceFormat {
+    cmsColorSpaceSignature space;
+    cmsUInt32Number format;
+    double scale;
+};
+
+DeviceFormat FormatOf(DeviceSpace space)
 {
     switch (space) {
     case DeviceSpace::Cmyk:
-        return cmsSigCmykData;
+        return {cmsSigCmykData, TYPE_CMYK_DBL, 1.0};
     case DeviceSpace::Cmy:
-        return cmsSigCmyData;
+        // No name of its own in Little CMS.
+        return {cmsSigCmyData, FLOAT_SH(1) | COLORSPACE_SH(PT_CMY) | CHANNELS_SH(3) | BYTES_SH(0), 1.0};
     case DeviceSpace::Gray:
-        return cmsSigGrayData;
+        return {cmsSigGrayData, TYPE_GRAY_DBL, 0.01};
     case DeviceSpace::Rgb:
         break;
     }
-    return cmsSigRgbData;
+    return {cmsSigRgbData, TYPE_RGB_DBL, 0.01};
 }
 
-cmsUInt32Number InputFormat(DeviceSpace space)
-{
-    switch (space) {
-    case DeviceSpace::Cmyk:
-        return TYPE_CMYK_DBL;
-    case DeviceSpace::Cmy:
-        return FLOAT_SH(1) | COLORSPACE_SH(PT_CMY) | CHANNELS_SH(3) | BYTES_SH(0);  // no name of its own
-    case DeviceSpace::Gray:
-        return TYPE_GRAY_DBL;
-    case DeviceSpace::Rgb:
-        break;
-    }
-    return TYPE_RGB_DBL;
-}
-
-// Little CMS takes inks as 0..100 and light as 0..1; the files give 0..100.
-double InputScale(DeviceSpace space)
-{
-    return space == DeviceSpace::Cmyk || space == DeviceSpace::Cmy ? 1.0 : 0.01;
-}
-
+// Links, abstract and named-colour profiles take no device values to colours.
 bool DescribesADevice(cmsHPROFILE profile)
 {
-    switch (cmsGetDeviceClass(profile)) {
-    case cmsSigLinkClass:
-    case cmsSigAbstractClass:
-    case cmsSigNamedColorClass:
-        return false;
-    default:
-        return true;
-    }
+    const cmsProfileClassSignature kind = cmsGetDeviceClass(profile);
+    return kind != cmsSigLinkClass && kind != cmsSigAbstractClass && kind != cmsSigNamedColorClass;
 }
 
 }  // namespace
@@ -121,14 +93,14 @@ CheckOutcome CheckProfile(const wxString& profilePath, const MeasurementFile& fi
     if (!DescribesADevice(profile.get()))
         return Refused(wxString::Format("\"%s\" is a %s profile: it describes no device to check.", profilePath,
                                         info.info->deviceClass));
-    if (cmsGetColorSpace(profile.get()) != Signature(file.space))
+    if (cmsGetColorSpace(profile.get()) != FormatOf(file.space).space)
         return Refused(wxString::Format("\"%s\" is a profile for %s devices, but \"%s\" holds %s device values.",
                                         profilePath, info.info->colourSpace, file.path, DeviceSpaceName(file.space)));
     if (!cmsIsIntentSupported(profile.get(), INTENT_RELATIVE_COLORIMETRIC, LCMS_USED_AS_INPUT))
         return Refused(wxString::Format("\"%s\" has no way from device values to colours to check.", profilePath));
 
     const ProfilePtr lab(cmsCreateLab4ProfileTHR(context.get(), nullptr));
-    const TransformPtr transform(lab ? cmsCreateTransformTHR(context.get(), profile.get(), InputFormat(file.space),
+    const TransformPtr transform(lab ? cmsCreateTransformTHR(context.get(), profile.get(), FormatOf(file.space).format,
                                                              lab.get(), TYPE_Lab_DBL, INTENT_RELATIVE_COLORIMETRIC,
                                                              cmsFLAGS_NOOPTIMIZE | cmsFLAGS_NOCACHE)
                                      : nullptr);
@@ -138,7 +110,7 @@ CheckOutcome CheckProfile(const wxString& profilePath, const MeasurementFile& fi
                                         profilePath));
 
     const std::size_t channels = file.deviceFields.size();
-    const double scale = InputScale(file.space);
+    const double scale = FormatOf(file.space).scale;
     std::vector<double> device;
     device.reserve(file.patches.size() * channels);
     for (const MeasuredPatch& patch : file.patches)

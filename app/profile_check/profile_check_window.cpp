@@ -231,27 +231,28 @@ void ProfileCheckWindow::ShowState()
     m_swatches->Refresh();
 }
 
+std::optional<wxString> ProfileCheckWindow::ChooseFile(const wxString& title, const wxString& wildcard)
+{
+    wxFileDialog dialog(this, title, m_folder, wxEmptyString, wildcard, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (dialog.ShowModal() != wxID_OK)
+        return std::nullopt;
+    m_folder = wxFileName(dialog.GetPath()).GetPath();
+    return dialog.GetPath();
+}
+
 void ProfileCheckWindow::ChooseProfile()
 {
-    wxFileDialog dialog(this, "Choose the profile to check", m_folder, wxEmptyString,
-                        "ICC profiles (*.icc;*.icm)|*.icc;*.icm;*.ICC;*.ICM|All files|*",
-                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    if (dialog.ShowModal() != wxID_OK)
-        return;
-    m_folder = wxFileName(dialog.GetPath()).GetPath();
-    OpenProfile(dialog.GetPath());
+    if (const auto path =
+            ChooseFile("Choose the profile to check", "ICC profiles (*.icc;*.icm)|*.icc;*.icm;*.ICC;*.ICM|All files|*"))
+        OpenProfile(*path);
 }
 
 void ProfileCheckWindow::ChooseMeasurements()
 {
-    wxFileDialog dialog(this, "Choose the measurement file", m_folder, wxEmptyString,
-                        "Measurement files (*.ti3)|*.ti3;*.TI3|Targets (*.ti1;*.ti2)|*.ti1;*.ti2;*.TI1;*.TI2|"
-                        "All files|*",
-                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    if (dialog.ShowModal() != wxID_OK)
-        return;
-    m_folder = wxFileName(dialog.GetPath()).GetPath();
-    OpenMeasurements(dialog.GetPath());
+    if (const auto path = ChooseFile("Choose the measurement file",
+                                     "Measurement files (*.ti3)|*.ti3;*.TI3|Targets (*.ti1;*.ti2)|*.ti1;*.ti2;*.TI1;"
+                                     "*.TI2|All files|*"))
+        OpenMeasurements(*path);
 }
 
 void ProfileCheckWindow::ChooseReport()

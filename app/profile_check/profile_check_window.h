@@ -56,6 +56,8 @@ public:
     void SetPicturePaintedHook(std::function<void()> hook);
 
 private:
+    // The file the user picks, and the folder the next picker opens in.
+    std::optional<wxString> ChooseFile(const wxString& title, const wxString& wildcard);
     void ChooseProfile();
     void ChooseMeasurements();
     void ChooseReport();
