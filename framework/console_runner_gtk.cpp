@@ -17,7 +17,6 @@
 #include <wx/button.h>
 #include <wx/dynlib.h>
 #include <wx/filename.h>
-#include <wx/gauge.h>
 #include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
@@ -26,6 +25,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "framework/progress_bar.h"
 #include "framework/record_text.h"
 
 namespace {
@@ -34,9 +34,8 @@ constexpr int kColumns = 80;
 constexpr int kRows = 24;
 // Scrollback kept for programs that print long reports.
 constexpr long kScrollbackLines = 10000;
-// The progress bar's steps, and how often it moves while it only pulses,
-// and how often the time left is told again once the pace is known.
-constexpr int kProgressRange = 1000;
+// How often the progress bar moves while it only pulses, and how often the
+// time left is told again once the pace is known.
 constexpr int kPulseMilliseconds = 150;
 constexpr int kTimeLeftMilliseconds = 1000;
 
@@ -207,8 +206,7 @@ ConsoleWindow::ConsoleWindow(wxWindow* parent, const Command& command, const wxS
     terminalRow->Add(m_terminalWindow, 1, wxEXPAND);
     terminalRow->Add(scrollbar, 0, wxEXPAND);
 
-    m_progressBar =
-        new wxGauge(this, wxID_ANY, kProgressRange, wxDefaultPosition, wxDefaultSize, wxGA_HORIZONTAL | wxGA_SMOOTH);
+    m_progressBar = new ProgressBar(this);
     m_timeLeft = new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxST_NO_AUTORESIZE);
     // As wide as the longest line it gives, so the bar does not jump.
     m_timeLeft->SetMinSize(wxSize(GetTextExtent("About 59 min left").x + 10, -1));
@@ -381,7 +379,7 @@ void ConsoleWindow::OnChildExited(int waitStatus)
     OnContentsChanged();
     EndProgress();
     if (WIFEXITED(waitStatus) && WEXITSTATUS(waitStatus) == 0 && !m_stopRequested)
-        m_progressBar->SetValue(kProgressRange);
+        m_progressBar->SetFraction(1);
 
     wxString line;
     if (WIFSIGNALED(waitStatus)) {
@@ -428,7 +426,7 @@ void ConsoleWindow::OnContentsChanged()
     if (m_pulsing && m_state == State::Running)
         m_progressTimer.Start(kTimeLeftMilliseconds);
     m_pulsing = false;
-    m_progressBar->SetValue(static_cast<int>(*fraction * kProgressRange + 0.5));
+    m_progressBar->SetFraction(*fraction);
     m_progressClock.Observe(*fraction, m_runTime.Time() / 1000.0);
     ShowTimeLeft();
 }
@@ -459,7 +457,7 @@ void ConsoleWindow::EndProgress()
 {
     m_progressTimer.Stop();
     if (m_pulsing)
-        m_progressBar->SetValue(0);
+        m_progressBar->SetFraction(0);
     m_timeLeft->SetLabel(wxString());
 }
 

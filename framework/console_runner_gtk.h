@@ -15,7 +15,7 @@
 #include "framework/progress_text.h"
 
 class wxButton;
-class wxGauge;
+class ProgressBar;
 class wxNativeWindow;
 class wxStaticText;
 typedef struct _VteTerminal VteTerminal;
@@ -59,7 +59,7 @@ public:
     // Under the terminal: how far the program says it has come, and the
     // time left at that pace. The bar pulses until the program prints a
     // percentage or a count.
-    wxGauge* ProgressBar() const { return m_progressBar; }
+    ProgressBar* Progress() const { return m_progressBar; }
     bool ProgressPulsing() const { return m_pulsing; }
     wxString TimeLeftLine() const;
 
@@ -104,7 +104,7 @@ private:
     wxStaticText* m_statusLine = nullptr;
     wxButton* m_copyButton = nullptr;
     wxButton* m_endButton = nullptr;
-    wxGauge* m_progressBar = nullptr;
+    ProgressBar* m_progressBar = nullptr;
     wxStaticText* m_timeLeft = nullptr;
     wxTimer m_killTimer;
     wxTimer m_progressTimer;

@@ -8,7 +8,6 @@
 #include <sys/stat.h>
 #include <vte/vte.h>
 #include <wx/filename.h>
-#include <wx/gauge.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/timer.h>
@@ -16,6 +15,7 @@
 #include <wx/utils.h>
 
 #include "framework/console_runner_gtk.h"
+#include "framework/progress_bar.h"
 #include "support/gui_fixture.h"
 #include "support/test_tool.h"
 #include "workflows/chain.h"
@@ -194,7 +194,7 @@ TEST_F(ConsoleTest, TheProgressBarPulsesUntilTheProgramCountsAndThenFollowsItsCo
     wxSetEnv("TOOLSIM_EXIT", "3");  // the console stays open at the end
     struct Sample {
         bool pulsing;
-        int value;
+        std::optional<double> fraction;
         wxString timeLeft;
         wxString lastLine;  // the terminal's last line with text
     };
@@ -205,13 +205,13 @@ TEST_F(ConsoleTest, TheProgressBarPulsesUntilTheProgramCountsAndThenFollowsItsCo
         if (!w || w->GetState() != ConsoleWindow::State::Running)
             return;
         wxArrayString lines = wxSplit(w->TerminalText().Trim(), '\n', '\0');
-        samples.push_back({w->ProgressPulsing(), w->ProgressBar()->GetValue(), w->TimeLeftLine(),
+        samples.push_back({w->ProgressPulsing(), w->Progress()->Fraction(), w->TimeLeftLine(),
                            lines.empty() ? wxString() : lines.back()});
     });
     sampler.Start(40);
     WhenEnded([](ConsoleWindow& w) {
         EXPECT_FALSE(w.ProgressPulsing());
-        EXPECT_EQ(w.ProgressBar()->GetValue(), w.ProgressBar()->GetRange()) << "its last word was 100%";
+        EXPECT_EQ(w.Progress()->Fraction(), 1.0) << "its last word was 100%";
         EXPECT_EQ(w.TimeLeftLine(), "") << "nothing left once it has ended";
         Click(w.EndButton());
     });
@@ -228,6 +228,7 @@ TEST_F(ConsoleTest, TheProgressBarPulsesUntilTheProgramCountsAndThenFollowsItsCo
             if (s.lastLine.Contains("stand-in")) {
                 ++quiet;
                 EXPECT_TRUE(s.pulsing) << "nothing counted yet";
+                EXPECT_FALSE(s.fraction);
                 EXPECT_EQ(s.timeLeft, "");
             }
             continue;
@@ -235,7 +236,8 @@ TEST_F(ConsoleTest, TheProgressBarPulsesUntilTheProgramCountsAndThenFollowsItsCo
         ASSERT_TRUE(s.lastLine.Mid(6).BeforeFirst(' ').ToLong(&done));
         ++counting;
         EXPECT_FALSE(s.pulsing);
-        EXPECT_EQ(s.value, done * 1000 / 20) << "the bar shows the count on the screen";
+        ASSERT_TRUE(s.fraction);
+        EXPECT_DOUBLE_EQ(*s.fraction, done / 20.0) << "the bar shows the count on the screen";
         if (!s.timeLeft.empty()) {
             ++withTimeLeft;
             long seconds = 0;
