@@ -12,6 +12,7 @@
 #include "app/About.h"
 #include "app/Settings.h"
 #include "app/doc_viewer.h"
+#include "app/profile_check/profile_check_window.h"
 #include "app/profile_info/profile_window.h"
 #include "app/single_tool.h"
 #include "app/toolset_check.h"
@@ -128,6 +129,9 @@ void TintraCMS::BuildMenus()
     // "Iccdump" opens the profile information window, a new one on each choice.
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { ShowProfileInfoWindow(this, m_workingFolder); }, 10040);
+    // "Profcheck" opens the profile check window, a new one on each choice.
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { ShowProfileCheckWindow(this, m_workingFolder); }, 10041);
 }
 
 void TintraCMS::BuildButtons()

@@ -25,6 +25,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "framework/progress_bar.h"
 #include "framework/record_text.h"
 
 namespace {
@@ -33,6 +34,10 @@ constexpr int kColumns = 80;
 constexpr int kRows = 24;
 // Scrollback kept for programs that print long reports.
 constexpr long kScrollbackLines = 10000;
+// How often the progress bar moves while it only pulses, and how often the
+// time left is told again once the pace is known.
+constexpr int kPulseMilliseconds = 150;
+constexpr int kTimeLeftMilliseconds = 1000;
 
 // The terminal library is loaded on the first run, not at start-up: linking
 // it costs every start of the program several milliseconds, and a machine
@@ -181,6 +186,7 @@ ConsoleWindow::ConsoleWindow(wxWindow* parent, const Command& command, const wxS
     Vte()->set_cursor_blink_mode(m_terminal, VTE_CURSOR_BLINK_OFF);
     g_signal_connect(m_terminal, "child-exited", G_CALLBACK(ChildExitedCallback), this);
     g_signal_connect(m_terminal, "selection-changed", G_CALLBACK(SelectionChangedCallback), this);
+    g_signal_connect(m_terminal, "contents-changed", G_CALLBACK(ContentsChangedCallback), this);
 
     m_terminalWindow = new wxNativeWindow(this, wxID_ANY, GTK_WIDGET(m_terminal));
     auto* scrollbar = new wxNativeWindow(
@@ -200,6 +206,14 @@ ConsoleWindow::ConsoleWindow(wxWindow* parent, const Command& command, const wxS
     terminalRow->Add(m_terminalWindow, 1, wxEXPAND);
     terminalRow->Add(scrollbar, 0, wxEXPAND);
 
+    m_progressBar = new ProgressBar(this);
+    m_timeLeft = new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxST_NO_AUTORESIZE);
+    // As wide as the longest line it gives, so the bar does not jump.
+    m_timeLeft->SetMinSize(wxSize(GetTextExtent("About 59 min left").x + 10, -1));
+    auto* progressRow = new wxBoxSizer(wxHORIZONTAL);
+    progressRow->Add(m_progressBar, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 10);
+    progressRow->Add(m_timeLeft, 0, wxALIGN_CENTER_VERTICAL);
+
     m_statusLine = new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxST_NO_AUTORESIZE);
     m_copyButton = new wxButton(this, wxID_COPY, "Copy");
     m_copyButton->Disable();
@@ -211,6 +225,7 @@ ConsoleWindow::ConsoleWindow(wxWindow* parent, const Command& command, const wxS
 
     auto* main = new wxBoxSizer(wxVERTICAL);
     main->Add(terminalRow, 1, wxEXPAND | wxALL, 5);
+    main->Add(progressRow, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
     main->Add(buttonRow, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
     // Sized directly rather than fitted: the toolkit redoes a fit at the
     // first show, with the smaller minimum below.
@@ -232,6 +247,8 @@ ConsoleWindow::ConsoleWindow(wxWindow* parent, const Command& command, const wxS
     m_terminalWindow->Bind(wxEVT_CONTEXT_MENU, &ConsoleWindow::OnContextMenu, this);
     m_killTimer.SetOwner(this);
     Bind(wxEVT_TIMER, &ConsoleWindow::OnKillTimer, this, m_killTimer.GetId());
+    m_progressTimer.SetOwner(this);
+    Bind(wxEVT_TIMER, &ConsoleWindow::OnProgressTimer, this, m_progressTimer.GetId());
 
     // The first turn of the modal loop starts the program, so that its end
     // can always end the loop.
@@ -241,6 +258,7 @@ ConsoleWindow::ConsoleWindow(wxWindow* parent, const Command& command, const wxS
 ConsoleWindow::~ConsoleWindow()
 {
     m_killTimer.Stop();
+    m_progressTimer.Stop();
     if (m_ticket) {
         m_ticket->window = nullptr;
         g_cancellable_cancel(m_ticket->cancellable);
@@ -295,6 +313,9 @@ void ConsoleWindow::Start()
     if (m_state != State::NotStarted)
         return;
     m_state = State::Running;
+    m_runTime.Start();
+    m_progressBar->Pulse();
+    m_progressTimer.Start(kPulseMilliseconds);
     m_terminalWindow->SetFocus();
     gtk_widget_grab_focus(GTK_WIDGET(m_terminal));
 
@@ -331,6 +352,7 @@ void ConsoleWindow::OnSpawned(int pid, const wxString& error)
     if (pid <= 0) {
         m_state = State::StartFailed;
         m_startError = error;
+        EndProgress();
         EndWhenAllowed();
         return;
     }
@@ -353,6 +375,11 @@ void ConsoleWindow::OnChildExited(int waitStatus)
     m_state = State::Ended;
     m_pid = 0;
     m_killTimer.Stop();
+    // What the program printed last still counts.
+    OnContentsChanged();
+    EndProgress();
+    if (WIFEXITED(waitStatus) && WEXITSTATUS(waitStatus) == 0 && !m_stopRequested)
+        m_progressBar->SetFraction(1);
 
     wxString line;
     if (WIFSIGNALED(waitStatus)) {
@@ -381,6 +408,57 @@ void ConsoleWindow::OnChildExited(int waitStatus)
 void ConsoleWindow::SelectionChangedCallback(VteTerminal* terminal, void* data)
 {
     static_cast<ConsoleWindow*>(data)->m_copyButton->Enable(Vte()->get_has_selection(terminal));
+}
+
+void ConsoleWindow::ContentsChangedCallback(VteTerminal*, void* data)
+{
+    static_cast<ConsoleWindow*>(data)->OnContentsChanged();
+}
+
+void ConsoleWindow::OnContentsChanged()
+{
+    if (!m_terminal)
+        return;
+    const std::optional<double> fraction = ProgressOnScreen(TerminalText());
+    if (!fraction || (!m_pulsing && m_progressClock.Fraction() == fraction))
+        return;
+    // From pulsing to telling the time left, now and then.
+    if (m_pulsing && m_state == State::Running)
+        m_progressTimer.Start(kTimeLeftMilliseconds);
+    m_pulsing = false;
+    m_progressBar->SetFraction(*fraction);
+    m_progressClock.Observe(*fraction, m_runTime.Time() / 1000.0);
+    ShowTimeLeft();
+}
+
+void ConsoleWindow::ShowTimeLeft()
+{
+    const std::optional<double> left =
+        m_state == State::Running ? m_progressClock.SecondsLeft(m_runTime.Time() / 1000.0) : std::nullopt;
+    const wxString line = left && *m_progressClock.Fraction() < 1 ? TimeLeftText(*left) : wxString();
+    if (m_timeLeft->GetLabel() != line)
+        m_timeLeft->SetLabel(line);
+}
+
+wxString ConsoleWindow::TimeLeftLine() const
+{
+    return m_timeLeft->GetLabel();
+}
+
+void ConsoleWindow::OnProgressTimer(wxTimerEvent&)
+{
+    if (m_pulsing)
+        m_progressBar->Pulse();
+    else
+        ShowTimeLeft();
+}
+
+void ConsoleWindow::EndProgress()
+{
+    m_progressTimer.Stop();
+    if (m_pulsing)
+        m_progressBar->SetFraction(0);
+    m_timeLeft->SetLabel(wxString());
 }
 
 void ConsoleWindow::Signal(int signalNumber)

@@ -343,9 +343,13 @@ Scene CurvesScene(const std::vector<const ProfileInfo*>& profiles, double width,
 
 std::string SvgDocument(const Scene& scene)
 {
-    std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
-        Number(scene.width) + "\" height=\"" + Number(scene.height) + "\" viewBox=\"0 0 " + Number(scene.width) + " " +
-        Number(scene.height) + "\">\n";
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + SvgElement(scene);
+}
+
+std::string SvgElement(const Scene& scene)
+{
+    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Number(scene.width) + "\" height=\"" +
+        Number(scene.height) + "\" viewBox=\"0 0 " + Number(scene.width) + " " + Number(scene.height) + "\">\n";
     svg += "<rect width=\"100%\" height=\"100%\" fill=\"" + Colour(scene.background) + "\"/>\n";
     for (const SceneItem& item : scene.items) {
         if (const auto* path = std::get_if<ScenePath>(&item)) {
@@ -381,4 +385,9 @@ std::string SvgDocument(const Scene& scene)
         }
     }
     return svg + "</svg>\n";
+}
+
+std::string XmlText(const wxString& text)
+{
+    return Escaped(text);
 }

@@ -75,3 +75,7 @@ Scene CurvesScene(const std::vector<const ProfileInfo*>& profiles, double width,
 
 // The scene as a standalone SVG document, UTF-8.
 std::string SvgDocument(const Scene& scene);
+// The scene as an <svg> element alone, to be put inside another document.
+std::string SvgElement(const Scene& scene);
+// Text as XML character data, UTF-8, with &, <, > and " escaped.
+std::string XmlText(const wxString& text);

@@ -10,6 +10,8 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 
+#include "app/profile_info/lcms_handles.h"
+
 namespace {
 
 // Profiles with large tables reach a few megabytes; anything past this is
@@ -22,19 +24,6 @@ constexpr int kEdgeSteps = 16;
 constexpr int kCurveSamples = 129;
 
 using Matrix = std::array<double, 9>;  // row-major
-
-struct ContextCloser {
-    void operator()(cmsContext context) const { cmsDeleteContext(context); }
-};
-struct ProfileCloser {
-    void operator()(void* profile) const { cmsCloseProfile(profile); }
-};
-struct TransformCloser {
-    void operator()(void* transform) const { cmsDeleteTransform(transform); }
-};
-using ContextPtr = std::unique_ptr<std::remove_pointer_t<cmsContext>, ContextCloser>;
-using ProfilePtr = std::unique_ptr<void, ProfileCloser>;
-using TransformPtr = std::unique_ptr<void, TransformCloser>;
 
 // Little CMS reports problems through its context; the first one is the
 // one that explains a failure.

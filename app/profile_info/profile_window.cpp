@@ -4,7 +4,6 @@
 #include <memory>
 
 #include <wx/button.h>
-#include <wx/dcbuffer.h>
 #include <wx/dcmemory.h>
 #include <wx/display.h>
 #include <wx/file.h>
@@ -22,6 +21,7 @@
 #include "app/profile_info/diagram_scene.h"
 #include "app/profile_info/profile_text.h"
 #include "app/profile_info/scene_font.h"
+#include "app/profile_info/scene_panel.h"
 
 namespace {
 
@@ -41,57 +41,6 @@ wxString Label(const char* text)
     return wxString::FromUTF8(text) + wxString::FromUTF8(kEllipsis);
 }
 
-wxColour ToColour(const Rgba& c)
-{
-    return wxColour(c.r, c.g, c.b, c.a);
-}
-
-void DrawScene(wxGraphicsContext& gc, const Scene& scene)
-{
-    gc.SetAntialiasMode(wxANTIALIAS_DEFAULT);
-    gc.SetPen(*wxTRANSPARENT_PEN);
-    gc.SetBrush(wxBrush(ToColour(scene.background)));
-    gc.DrawRectangle(0, 0, scene.width, scene.height);
-    for (const SceneItem& item : scene.items) {
-        if (const auto* path = std::get_if<ScenePath>(&item)) {
-            if (path->points.empty())
-                continue;
-            wxGraphicsPath shape = gc.CreatePath();
-            shape.MoveToPoint(path->points[0].x, path->points[0].y);
-            for (std::size_t i = 1; i < path->points.size(); ++i)
-                shape.AddLineToPoint(path->points[i].x, path->points[i].y);
-            if (path->closed)
-                shape.CloseSubpath();
-            if (path->fill) {
-                gc.SetBrush(wxBrush(ToColour(*path->fill)));
-                gc.FillPath(shape);
-            }
-            if (path->width <= 0)
-                continue;
-            gc.SetPen(gc.CreatePen(wxGraphicsPenInfo(ToColour(path->stroke))
-                                       .Width(path->width)
-                                       .Style(path->dashed ? wxPENSTYLE_SHORT_DASH : wxPENSTYLE_SOLID)
-                                       .Join(wxJOIN_ROUND)));
-            gc.StrokePath(shape);
-        } else if (const auto* marker = std::get_if<SceneMarker>(&item)) {
-            wxGraphicsPath circle = gc.CreatePath();
-            circle.AddCircle(marker->centre.x, marker->centre.y, marker->radius);
-            gc.SetBrush(wxBrush(ToColour(marker->fill)));
-            gc.SetPen(gc.CreatePen(wxGraphicsPenInfo(ToColour(marker->stroke)).Width(1.5)));
-            gc.FillPath(circle);
-            gc.StrokePath(circle);
-        } else if (const auto* text = std::get_if<SceneText>(&item)) {
-            gc.SetFont(SceneFont(text->size), ToColour(text->colour));
-            double width = 0, height = 0, descent = 0, leading = 0;
-            gc.GetTextExtent(text->text, &width, &height, &descent, &leading);
-            const double x = text->anchor == SceneText::kStart ? text->at.x
-                : text->anchor == SceneText::kMiddle           ? text->at.x - width / 2
-                                                               : text->at.x - width;
-            gc.DrawText(text->text, x, text->at.y - (height - descent));
-        }
-    }
-}
-
 // Room for the widest line of figures in the text's font, beside its
 // scroll bar and borders.
 int FigureColumnWidth(wxTextCtrl& text)
@@ -101,35 +50,6 @@ int FigureColumnWidth(wxTextCtrl& text)
 }
 
 }  // namespace
-
-// A picture drawn anti-aliased from a scene made for its current size.
-class ScenePanel : public wxWindow {
-public:
-    ScenePanel(wxWindow* parent, std::function<Scene(double, double)> make, const wxSize& minimum)
-        : wxWindow(parent, wxID_ANY, wxDefaultPosition, minimum, wxFULL_REPAINT_ON_RESIZE), m_make(std::move(make))
-    {
-        SetBackgroundStyle(wxBG_STYLE_PAINT);
-        SetMinSize(minimum);
-        Bind(wxEVT_PAINT, &ScenePanel::OnPaint, this);
-    }
-
-    void SetPaintedHook(std::function<void()> hook) { m_painted = std::move(hook); }
-
-private:
-    void OnPaint(wxPaintEvent&)
-    {
-        wxAutoBufferedPaintDC dc(this);
-        const wxSize size = GetClientSize();
-        std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
-        if (gc)
-            DrawScene(*gc, m_make(size.x, size.y));
-        if (m_painted)
-            m_painted();
-    }
-
-    std::function<Scene(double, double)> m_make;
-    std::function<void()> m_painted;
-};
 
 ProfileInfoWindow::ProfileInfoWindow(wxWindow* parent, const wxString& workingFolder)
     : wxFrame(parent, wxID_ANY, "Profile Information"), m_folder(workingFolder), m_measure(ToolkitTextMeasure())
