@@ -5,6 +5,7 @@
 
 #include "framework/click_guard.h"
 #include "framework/doc_path.h"
+#include "framework/row_edit.h"
 #include "framework/step_codes.h"
 #include "resources/pictures.h"
 
@@ -52,6 +53,7 @@ tintrabase::tintrabase(wxWindow* parent, int okFlag, int skipFlag, wxWindowID id
     // The next step of a chain opens under the pointer: the second click of a
     // double-click on "Next" must not press a button of a step not yet seen.
     IgnoreEarlyClicks(*this, {m_cancelButton, m_docToggleButton, m_nextButton, m_skipButton});
+    EscapeEndsAnEditBeforeTheDialog(*this, *m_grid);
 }
 
 void tintrabase::OnButton(wxCommandEvent& event)

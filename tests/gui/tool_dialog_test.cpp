@@ -14,6 +14,7 @@
 #include <wx/utils.h>
 
 #include "framework/settings_file.h"
+#include "support/expect_message.h"
 #include "support/gui_fixture.h"
 #include "support/test_tool.h"
 #include "workflows/chain.h"
@@ -197,22 +198,6 @@ TEST_F(ToolDialogTest, ManualComesFromTheDocFolderBesideTheBinFolder)
 }
 
 namespace {
-
-// The grid's word on a text it refuses.
-class ExpectRefusal : public wxExpectModalBase<wxMessageDialog, ExpectRefusal> {
-public:
-    explicit ExpectRefusal(const wxString& says) : m_says(says) {}
-
-protected:
-    int OnInvoked(wxMessageDialog* dialog) const override
-    {
-        EXPECT_TRUE(dialog->GetMessage().Contains(m_says)) << dialog->GetMessage();
-        return wxID_OK;
-    }
-
-private:
-    wxString m_says;
-};
 
 // Answers the file dialog of a file row with an existing file.
 class ExpectFileChosen : public wxExpectModalBase<wxFileDialog, ExpectFileChosen> {
