@@ -14,6 +14,7 @@
 #include <wx/utils.h>
 
 #include "framework/settings_file.h"
+#include "support/expect_file_chosen.h"
 #include "support/expect_message.h"
 #include "support/gui_fixture.h"
 #include "support/test_tool.h"
@@ -198,28 +199,6 @@ TEST_F(ToolDialogTest, ManualComesFromTheDocFolderBesideTheBinFolder)
 }
 
 namespace {
-
-// Answers the file dialog of a file row with an existing file.
-class ExpectFileChosen : public wxExpectModalBase<wxFileDialog, ExpectFileChosen> {
-public:
-    explicit ExpectFileChosen(const wxString& path) : m_path(path) {}
-
-protected:
-    int OnInvoked(wxFileDialog* dialog) const override
-    {
-        dialog->SetPath(m_path);
-        // The GTK chooser takes the path once its loop has turned.
-        for (int i = 0; i < 2000 && dialog->GetPath() != m_path; ++i) {
-            wxTheApp->Yield(true);
-            wxMilliSleep(5);
-        }
-        EXPECT_EQ(dialog->GetPath(), m_path);
-        return wxID_OK;
-    }
-
-private:
-    wxString m_path;
-};
 
 }  // namespace
 
