@@ -3,6 +3,7 @@
 #include <wx/bmpbuttn.h>
 #include <wx/dirdlg.h>
 #include <wx/filefn.h>
+#include <wx/iconbndl.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/panel.h>
@@ -80,9 +81,14 @@ TintraCMS::TintraCMS(wxWindow* parent, wxWindowID id, const wxString& title, con
                      long style)
     : wxFrame(parent, id, title, pos, size, style, "frame"), m_appSettings(wxString())
 {
-    wxIcon icon;
-    icon.CopyFromBitmap(PictureByName("TintraMLogo32.xpm"));
-    SetIcon(icon);
+    // The desktop picks the size it shows, 32 or 64 pixels on a doubled screen.
+    wxIconBundle icons;
+    for (int scale : {1, 2}) {
+        wxIcon icon;
+        icon.CopyFromBitmap(PictureAtScale("TintraMLogo32.xpm", scale));
+        icons.AddIcon(icon);
+    }
+    SetIcons(icons);
 
     BuildMenus();
     BuildButtons();
@@ -142,7 +148,7 @@ void TintraCMS::BuildButtons()
     auto* grid = new wxFlexGridSizer(2, 0, 0);
     panel->SetSizer(grid);
     for (const WorkflowButton& entry : kWorkflowButtons) {
-        auto* button = new wxBitmapButton(panel, entry.id, PictureByName(entry.picture), wxDefaultPosition,
+        auto* button = new wxBitmapButton(panel, entry.id, PictureBundle(entry.picture), wxDefaultPosition,
                                           wxDefaultSize, wxBU_AUTODRAW, wxDefaultValidator, "button");
         grid->Add(button, 0, wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL | wxALL, entry.buttonBorder);
         // A picture says nothing to a screen reader: the caption names it.

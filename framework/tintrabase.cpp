@@ -23,7 +23,7 @@ tintrabase::tintrabase(wxWindow* parent, int okFlag, int skipFlag, wxWindowID id
     m_cancelButton =
         new wxButton(this, wxID_CANCEL, "Cancel", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "button");
     buttons->Add(m_cancelButton, 0, wxALL, 5);
-    m_docToggleButton = new wxBitmapButton(this, wxID_ANY, PictureByName("doc.xpm"), wxDefaultPosition, wxDefaultSize,
+    m_docToggleButton = new wxBitmapButton(this, wxID_ANY, PictureBundle("doc.xpm"), wxDefaultPosition, wxDefaultSize,
                                            wxBORDER_SIMPLE, wxDefaultValidator, "button");
     buttons->Add(m_docToggleButton, 0, wxALL, 5);
     buttons->Add(0, 0, 1, wxEXPAND | wxALL, 20);

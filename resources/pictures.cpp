@@ -1,6 +1,7 @@
 // The XPM pictures are drawn and written by draw_pictures.py in this
-// directory; xpm_pixels decodes them at build time, so that showing one costs
-// no parsing.
+// directory; the build draws them again at twice their size for screens of
+// two pixels per point. xpm_pixels decodes both at build time, so that
+// showing one costs no parsing.
 #include "pictures.h"
 
 #include <wx/image.h>
@@ -9,6 +10,7 @@ namespace {
 
 struct PicturePixels {
     const char* name;
+    int scale;
     int width;
     int height;
     const unsigned char* rgb;
@@ -19,10 +21,10 @@ struct PicturePixels {
 
 }  // namespace
 
-wxBitmap PictureByName(const wxString& name)
+wxBitmap PictureAtScale(const wxString& name, int scale)
 {
     for (const PicturePixels& picture : kPicturePixels) {
-        if (name == picture.name) {
+        if (picture.scale == scale && name == picture.name) {
             // The image borrows the arrays (static data); the bitmap copies them.
             const wxImage image(picture.width, picture.height, const_cast<unsigned char*>(picture.rgb),
                                 const_cast<unsigned char*>(picture.alpha), true);
@@ -30,4 +32,18 @@ wxBitmap PictureByName(const wxString& name)
         }
     }
     return wxBitmap();
+}
+
+wxBitmap PictureByName(const wxString& name)
+{
+    return PictureAtScale(name, 1);
+}
+
+wxBitmapBundle PictureBundle(const wxString& name)
+{
+    const wxBitmap normal = PictureByName(name);
+    if (!normal.IsOk())
+        return wxBitmapBundle();
+    const wxBitmap doubled = PictureAtScale(name, 2);
+    return doubled.IsOk() ? wxBitmapBundle::FromBitmaps(normal, doubled) : wxBitmapBundle(normal);
 }

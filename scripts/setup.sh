@@ -5,7 +5,7 @@
 TINTRA_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 TINTRA_BUILD="${TINTRA_BUILD:-$TINTRA_ROOT/build}"
 
-tintra_packages=(g++ cmake make pkg-config libwxgtk3.2-dev libgtest-dev libvte-2.91-dev xvfb xauth clang-format liblcms2-dev
+tintra_packages=(g++ cmake make pkg-config python3 libwxgtk3.2-dev libgtest-dev libvte-2.91-dev xvfb xauth clang-format liblcms2-dev
   at-spi2-core libatspi2.0-dev dbus-daemon)
 
 tintra_install_missing() {

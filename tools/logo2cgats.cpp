@@ -185,7 +185,7 @@ void logo2cgats::BuildControls(int chainFlag)
     m_cancelButton = new wxButton(this, kCancelCode, "Cancel");
     buttons->Add(m_cancelButton, 0, wxALL, 5);
     m_docToggleButton =
-        new wxBitmapButton(this, wxID_ANY, PictureByName("doc.xpm"), wxDefaultPosition, wxDefaultSize, wxBORDER_SIMPLE);
+        new wxBitmapButton(this, wxID_ANY, PictureBundle("doc.xpm"), wxDefaultPosition, wxDefaultSize, wxBORDER_SIMPLE);
     buttons->Add(m_docToggleButton, 0, wxALL, 5);
     buttons->AddStretchSpacer();
     m_convertButton = new wxButton(this, kOkCode, "Convert");
