@@ -69,7 +69,9 @@ TEST_F(MainWindowTest, MenusHoldEveryItemWithItsIdentifierInOrder)
     EXPECT_EQ(bar->GetMenuLabelText(0), "File");
     EXPECT_EQ(bar->GetMenuLabelText(1), "Tintra");
     EXPECT_EQ(bar->GetMenuLabelText(2), "Help");
-    EXPECT_EQ(Describe(bar->GetMenu(0)), (std::vector<std::string>{"Settings 10006", "Exit 5006"}));
+    EXPECT_EQ(Describe(bar->GetMenu(0)),
+              (std::vector<std::string>{"Open Working Folder\xE2\x80\xA6 10051", "Recent Working Folders 10052", "sep",
+                                        "Settings 10006", "Exit 5006"}));
     EXPECT_EQ(Describe(bar->GetMenu(2)), (std::vector<std::string>{"Help 5009", "About 5014"}));
     EXPECT_EQ(Describe(bar->GetMenu(1)),
               (std::vector<std::string>{"Main Utilities 10007", "Color Utilities 10008", "View Utilities 10009",
