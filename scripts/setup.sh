@@ -33,5 +33,7 @@ tintra_setup() {
 # The installed tree's test validates the desktop entry and the AppStream
 # metadata; scripts/fuzz and scripts/package add their own lists.
 tintra_packages+=(desktop-file-utils appstream file)
+# The desktop menu's first start proposes a folder in the documents folder.
+tintra_packages+=(xdg-user-dirs)
 tintra_fuzz_packages=(clang libclang-rt-14-dev)
 tintra_package_packages=(dpkg-dev)
