@@ -201,9 +201,9 @@ ConsoleWindow::ConsoleWindow(wxWindow* parent, const Command& command, const wxS
     terminalRow->Add(scrollbar, 0, wxEXPAND);
 
     m_statusLine = new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxST_NO_AUTORESIZE);
-    m_copyButton = new wxButton(this, wxID_COPY, "Copy");
+    m_copyButton = new wxButton(this, wxID_COPY, "&Copy");
     m_copyButton->Disable();
-    m_endButton = new wxButton(this, wxID_ANY, "Stop");
+    m_endButton = new wxButton(this, wxID_ANY, "&Stop");
     auto* buttonRow = new wxBoxSizer(wxHORIZONTAL);
     buttonRow->Add(m_statusLine, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 10);
     buttonRow->Add(m_copyButton, 0, wxRIGHT, 5);
@@ -370,7 +370,7 @@ void ConsoleWindow::OnChildExited(int waitStatus)
     }
 
     m_statusLine->SetLabel(line);
-    m_endButton->SetLabel("Close");
+    m_endButton->SetLabel("&Close");
     m_endButton->Enable();
     SetEscapeId(m_endButton->GetId());
     Layout();

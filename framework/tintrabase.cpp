@@ -5,6 +5,7 @@
 
 #include "framework/click_guard.h"
 #include "framework/doc_path.h"
+#include "framework/doc_toggle.h"
 #include "framework/step_codes.h"
 #include "resources/pictures.h"
 
@@ -20,18 +21,20 @@ tintrabase::tintrabase(wxWindow* parent, int okFlag, int skipFlag, wxWindowID id
     left->Add(m_grid, 1, wxEXPAND | wxALL, 5);
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    // Mnemonics for Alt and a letter; the texts show as before.
     m_cancelButton =
-        new wxButton(this, wxID_CANCEL, "Cancel", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "button");
+        new wxButton(this, wxID_CANCEL, "&Cancel", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "button");
     buttons->Add(m_cancelButton, 0, wxALL, 5);
     m_docToggleButton = new wxBitmapButton(this, wxID_ANY, PictureBundle("doc.xpm"), wxDefaultPosition, wxDefaultSize,
                                            wxBORDER_SIMPLE, wxDefaultValidator, "button");
     buttons->Add(m_docToggleButton, 0, wxALL, 5);
+    DescribeDocToggle(*m_docToggleButton);
     buttons->Add(0, 0, 1, wxEXPAND | wxALL, 20);
-    m_nextButton = new wxButton(this, kNextCode, okFlag ? "Ok" : "Next", wxDefaultPosition, wxDefaultSize, 0,
+    m_nextButton = new wxButton(this, kNextCode, okFlag ? "&Ok" : "&Next", wxDefaultPosition, wxDefaultSize, 0,
                                 wxDefaultValidator, "button");
     buttons->Add(m_nextButton, 0, wxALL, 5);
     m_skipButton =
-        new wxButton(this, kSkipCode, "Skip", wxDefaultPosition, wxSize(70, -1), 0, wxDefaultValidator, "button");
+        new wxButton(this, kSkipCode, "&Skip", wxDefaultPosition, wxSize(70, -1), 0, wxDefaultValidator, "button");
     buttons->Add(m_skipButton, 0, wxALL, 5);
 
     left->Add(buttons, 0, wxEXPAND | wxALL, 5);

@@ -3,6 +3,7 @@
 #include <wx/sizer.h>
 
 #include "framework/executable_name.h"
+#include "framework/grid_keys.h"
 #include "framework/grid_tooltips.h"
 #include "framework/settings_file.h"
 #include "framework/step_codes.h"
@@ -36,6 +37,8 @@ void ToolDialog::Initialise(const wxString& settingsBaseName, bool loadManual)
     Grid()->Refresh();
     AddCommandPreview();
     ShowCutTextAsToolTips(*Grid());
+    AddGridKeys(*Grid());
+    SelectFirstRow(*Grid());
     if (loadManual)
         LoadDoc();
 }

@@ -115,9 +115,9 @@ ProfileInfoWindow::ProfileInfoWindow(wxWindow* parent, const wxString& workingFo
     : wxFrame(parent, wxID_ANY, "Profile Information"), m_folder(workingFolder)
 {
     auto* panel = new wxPanel(this);
-    m_open = new wxButton(panel, wxID_ANY, Label("Open"));
-    m_compare = new wxButton(panel, wxID_ANY, Label("Compare with"));
-    m_save = new wxButton(panel, wxID_ANY, Label("Save picture"));
+    m_open = new wxButton(panel, wxID_ANY, Label("&Open"));
+    m_compare = new wxButton(panel, wxID_ANY, Label("Co&mpare with"));
+    m_save = new wxButton(panel, wxID_ANY, Label("&Save picture"));
     m_compare->Disable();
     m_open->SetToolTip("Open an ICC profile (*.icc, *.icm)");
     m_compare->SetToolTip("Open a second profile to compare with the first");

@@ -111,8 +111,8 @@ TEST_F(ProfileWindowTest, IccdumpOpensAWindowPerChoiceThatClosesWithTheMainWindo
         EXPECT_EQ(window->GetTitle(), "Profile Information");
         EXPECT_TRUE(window->IsShown());
         EXPECT_EQ(window->GetParent(), frame.get());
-        EXPECT_EQ(window->OpenButton()->GetLabel(), wxString::FromUTF8("Open\xE2\x80\xA6"));
-        EXPECT_EQ(window->SaveButton()->GetLabel(), wxString::FromUTF8("Save picture\xE2\x80\xA6"));
+        EXPECT_EQ(window->OpenButton()->GetLabelText(), wxString::FromUTF8("Open\xE2\x80\xA6"));
+        EXPECT_EQ(window->SaveButton()->GetLabelText(), wxString::FromUTF8("Save picture\xE2\x80\xA6"));
         EXPECT_FALSE(window->CompareButton()->IsEnabled()) << "nothing to compare with yet";
     }
     // The main window stays usable beside them.

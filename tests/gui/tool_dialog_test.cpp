@@ -56,7 +56,8 @@ TEST_F(ToolDialogTest, FlagsChooseTheButtons)
         auto dialog = Open(c.ok, c.skip);
         dialog->Show();
         EXPECT_EQ(dialog->GetId(), 1006);
-        EXPECT_EQ(dialog->NextButton()->GetLabel(), c.label);
+        EXPECT_EQ(dialog->NextButton()->GetLabelText(), c.label);
+        EXPECT_EQ(dialog->NextButton()->GetLabel(), wxString("&") + c.label) << "Alt and its first letter press it";
         EXPECT_EQ(dialog->NextButton()->GetId(), kNextCode);
         EXPECT_EQ(dialog->SkipButton()->GetId(), kSkipCode);
         EXPECT_EQ(dialog->SkipButton()->IsShown(), c.skipShown);
