@@ -200,7 +200,9 @@ void TintraCMS::BuildStatusLine()
 {
     wxStatusBar* bar =
         CreateStatusBar(2, wxSTB_SIZEGRIP | wxSTB_SHOW_TIPS | wxSTB_ELLIPSIZE_MIDDLE | wxFULL_REPAINT_ON_RESIZE);
-    const int widths[] = {-1, bar->GetTextExtent(kWidestToolsetText).x + 2 * bar->GetCharWidth()};
+    // The last field also holds the size grip, a square of the bar's height.
+    const int toolsetWidth = bar->GetTextExtent(kWidestToolsetText).x + 2 * bar->GetCharWidth() + bar->GetSize().y;
+    const int widths[] = {-1, toolsetWidth};
     bar->SetStatusWidths(2, widths);
 }
 

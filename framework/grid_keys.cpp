@@ -7,7 +7,7 @@ namespace {
 bool OpensChooser(const wxKeyEvent& event)
 {
     return (event.GetKeyCode() == WXK_DOWN && event.GetModifiers() == wxMOD_ALT) ||
-           (event.GetKeyCode() == WXK_F4 && event.GetModifiers() == wxMOD_NONE);
+        (event.GetKeyCode() == WXK_F4 && event.GetModifiers() == wxMOD_NONE);
 }
 
 bool LeavesBackwards(const wxKeyEvent& event)
