@@ -6,6 +6,7 @@
 #include "framework/click_guard.h"
 #include "framework/doc_path.h"
 #include "framework/doc_toggle.h"
+#include "framework/help_keys.h"
 #include "framework/step_codes.h"
 #include "resources/pictures.h"
 
@@ -80,6 +81,7 @@ wxHtmlHelpWindow* tintrabase::DocPane() const
         auto* self = const_cast<tintrabase*>(this);
         m_docPane = new wxHtmlHelpWindow(self, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                          wxTAB_TRAVERSAL | wxNO_BORDER, wxHF_PRINT | wxHF_FLAT_TOOLBAR);
+        AddHelpKeys(*m_docPane, true);
         m_docPane->Hide();
         self->GetSizer()->Add(m_docPane, 1, wxEXPAND | wxALL, 5);
         if (!m_docPage.empty())

@@ -14,6 +14,7 @@
 #include "framework/doc_path.h"
 #include "framework/doc_toggle.h"
 #include "framework/executable_name.h"
+#include "framework/help_keys.h"
 #include "framework/record_text.h"
 #include "framework/run_protocol.h"
 #include "framework/settings_file.h"
@@ -213,6 +214,7 @@ void logo2cgats::LoadDoc()
         return;
     m_docWindow = new wxHtmlHelpWindow(m_docPanel, wxID_ANY, wxDefaultPosition, m_docPanel->GetClientSize(),
                                        wxTAB_TRAVERSAL | wxNO_BORDER, wxHF_PRINT | wxHF_FLAT_TOOLBAR);
+    AddHelpKeys(*m_docWindow, true);
     m_docPanel->GetSizer()->Add(m_docWindow, 1, wxEXPAND);
     m_docWindow->GetHtmlWindow()->LoadFile(page);
 }

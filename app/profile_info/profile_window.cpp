@@ -18,6 +18,8 @@
 
 #include "app/profile_info/diagram_scene.h"
 #include "app/profile_info/profile_text.h"
+#include "framework/accessible_name.h"
+#include "framework/cancel_keys.h"
 
 namespace {
 
@@ -153,6 +155,11 @@ ProfileInfoWindow::ProfileInfoWindow(wxWindow* parent, const wxString& workingFo
     auto* frameSizer = new wxBoxSizer(wxVERTICAL);
     frameSizer->Add(panel, 1, wxEXPAND);
     SetSizerAndFit(frameSizer);
+
+    // Pictures say nothing to a screen reader: their names do.
+    SetAccessibleName(*m_diagram, "Chromaticity diagram");
+    SetAccessibleName(*m_curves, "Tone curves");
+    CloseOnEscapeOrCtrlW(*this);
 
     m_open->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ChooseProfile(kProfile); });
     m_compare->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ChooseProfile(kComparison); });
