@@ -43,6 +43,9 @@ int main(int argc, char** argv)
     if (OnlyListsTests(argc, argv))
         return RUN_ALL_TESTS();
 
+    // GTK's choosers keep their settings (the folder last shown, the size)
+    // through GSettings: in memory, never in the user's settings database.
+    wxSetEnv("GSETTINGS_BACKEND", "memory");
     // Several test processes connect to one virtual display at once; a
     // connection it turns away is tried again before the run counts as failed.
     bool started = false;
