@@ -176,6 +176,11 @@ wxWindow* ProfileInfoWindow::Diagram() const
     return m_diagram;
 }
 
+wxWindow* ProfileInfoWindow::Curves() const
+{
+    return m_curves;
+}
+
 void ProfileInfoWindow::SetDiagramPaintedHook(std::function<void()> hook)
 {
     m_diagram->SetPaintedHook(std::move(hook));

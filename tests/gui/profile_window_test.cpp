@@ -121,6 +121,14 @@ TEST_F(ProfileWindowTest, IccdumpOpensAWindowPerChoiceThatClosesWithTheMainWindo
     EXPECT_TRUE(ProfileWindows().empty());
 }
 
+TEST_F(ProfileWindowTest, ThePicturesAreNamedForScreenReaders)
+{
+    MainWindow frame = OpenMainWindowWithBinFolder(workingFolder, binFolder);
+    ProfileInfoWindow* window = ShowProfileInfoWindow(frame.get(), workingFolder);
+    EXPECT_EQ(AccessibleNameOf(*window->Diagram()), "Chromaticity diagram");
+    EXPECT_EQ(AccessibleNameOf(*window->Curves()), "Tone curves");
+}
+
 TEST_F(ProfileWindowTest, OpenCompareAndSaveThePicture)
 {
     MainWindow frame = OpenMain();

@@ -10,6 +10,7 @@
 #include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
+#include <wx/tooltip.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
@@ -67,6 +68,15 @@ TEST_F(ToolDialogTest, FlagsChooseTheButtons)
         EXPECT_FALSE(dialog->DocPane()->IsShown());
         EXPECT_EQ(dialog->ExitStatus(), -1);
     }
+}
+
+TEST_F(ToolDialogTest, TheDocToggleSaysWhatItDoesInATipAndToScreenReaders)
+{
+    auto dialog = Open();
+    wxWindow* toggle = dialog->DocToggleButton();
+    ASSERT_TRUE(toggle->GetToolTip());
+    EXPECT_EQ(toggle->GetToolTip()->GetTip(), "Show or hide the manual");
+    EXPECT_EQ(AccessibleNameOf(*toggle), "Manual");
 }
 
 TEST_F(ToolDialogTest, FirstOpeningWritesTheDefaultsEvenWhenCancelled)
