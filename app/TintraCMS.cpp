@@ -3,7 +3,6 @@
 #include <wx/bmpbuttn.h>
 #include <wx/dirdlg.h>
 #include <wx/filefn.h>
-#include <wx/iconbndl.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/panel.h>
@@ -121,14 +120,7 @@ TintraCMS::TintraCMS(wxWindow* parent, wxWindowID id, const wxString& title, con
                      long style)
     : wxFrame(parent, id, title, pos, size, style, "frame"), m_appSettings(wxString())
 {
-    // The desktop picks the size it shows, 32 or 64 pixels on a doubled screen.
-    wxIconBundle icons;
-    for (int scale : {1, 2}) {
-        wxIcon icon;
-        icon.CopyFromBitmap(PictureAtScale("TintraMLogo32.xpm", scale));
-        icons.AddIcon(icon);
-    }
-    SetIcons(icons);
+    SetIcons(ProgramIcons());
 
     BuildMenus();
     BuildButtons();

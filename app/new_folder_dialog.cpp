@@ -13,18 +13,22 @@
 #include "app/menu_start.h"
 #include "app/recent_folders.h"
 #include "app/status_line.h"
+#include "resources/pictures.h"
 
 NewFolderDialog::NewFolderDialog(wxWindow* parent, const wxString& parentFolder)
     : wxDialog(parent, wxID_ANY, wxGetTranslation("New Working Folder"), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       m_parent(parentFolder)
 {
+    // Shown before the main window, with no parent to take the icon from.
+    SetIcons(ProgramIcons());
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(new wxStaticText(this, wxID_ANY,
                               wxGetTranslation("Tintra CMS GUI keeps the settings and the results of each job in a "
                                                "working folder of its own.\nName a new folder for this job:")),
              0, wxALL, 10);
     m_name = new wxTextCtrl(this, wxID_ANY, ProposedJobFolderName(m_parent));
+    m_name->SetMinSize(wxSize(m_name->GetCharWidth() * 50, -1));
     top->Add(m_name, 0, wxEXPAND | wxLEFT | wxRIGHT, 10);
 
     auto* where = new wxBoxSizer(wxHORIZONTAL);
@@ -46,11 +50,9 @@ NewFolderDialog::NewFolderDialog(wxWindow* parent, const wxString& parentFolder)
     buttons->Realize();
     top->Add(buttons, 0, wxEXPAND | wxALL, 10);
 
-    SetSizer(top);
     ShowParent();
-    SetMinClientSize(wxSize(m_name->GetCharWidth() * 60, -1));
-    Fit();
-    Centre(wxBOTH);
+    SetSizerAndFit(top);
+    CentreOnScreen(wxBOTH);
 
     m_name->SelectAll();
     m_name->SetFocus();

@@ -1,6 +1,7 @@
 #include "framework/tintrabase.h"
 
 #include <wx/html/htmlwin.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 
 #include "framework/click_guard.h"
@@ -97,6 +98,10 @@ void tintrabase::ApplyGridLook()
     m_grid->SetCellBackgroundColour(wxColour(241, 239, 226));
     m_grid->SetCellTextColour(wxColour(113, 111, 100));
     m_grid->SetLineColour(wxColour(212, 208, 200));
+    // The captions' background is white whatever the theme: a dark theme's
+    // light caption text would vanish on it.
+    if (wxSystemSettings::GetAppearance().IsUsingDarkBackground())
+        m_grid->SetCaptionTextColour(wxColour(113, 111, 100));
 }
 
 void tintrabase::OnDocToggle(wxCommandEvent&)

@@ -47,3 +47,14 @@ wxBitmapBundle PictureBundle(const wxString& name)
     const wxBitmap doubled = PictureAtScale(name, 2);
     return doubled.IsOk() ? wxBitmapBundle::FromBitmaps(normal, doubled) : wxBitmapBundle(normal);
 }
+
+wxIconBundle ProgramIcons()
+{
+    wxIconBundle icons;
+    for (int scale : {1, 2}) {
+        wxIcon icon;
+        icon.CopyFromBitmap(PictureAtScale("TintraMLogo32.xpm", scale));
+        icons.AddIcon(icon);
+    }
+    return icons;
+}

@@ -2,6 +2,7 @@
 
 #include <wx/bitmap.h>
 #include <wx/bmpbndl.h>
+#include <wx/iconbndl.h>
 #include <wx/string.h>
 
 // Pictures compiled into the program, looked up by their file name, e.g. "monitor.xpm".
@@ -16,3 +17,7 @@ wxBitmapBundle PictureBundle(const wxString& name);
 // The picture as drawn for `scale` pixels per point (1 or 2); an empty
 // bitmap when there is none.
 wxBitmap PictureAtScale(const wxString& name, int scale);
+
+// The program's window icon, "TintraMLogo32.xpm", at 32 and 64 pixels: the
+// desktop picks the size it shows.
+wxIconBundle ProgramIcons();
