@@ -50,6 +50,13 @@ struct KeyboardTest : GuiTest {
         return row ? row->GetLabel().utf8_string() : "none";
     }
 
+    // The keys that close a viewer.
+    struct CloseKey {
+        const char* what;
+        int key, modifiers;
+    };
+    static constexpr CloseKey kCloseKeys[] = {{"Escape", WXK_ESCAPE, wxMOD_NONE}, {"Ctrl+W", 'w', wxMOD_CONTROL}};
+
     // Waits for the window to go, as closing by a key makes it.
     static bool Gone(wxWindow* window)
     {
@@ -268,11 +275,7 @@ TEST_F(KeyboardTest, MenusOpenWithAltAndALetterAndDialogButtonsWithTheirs)
 TEST_F(KeyboardTest, TheManualViewerIsWalkedByTabAndClosesWithEscapeOrCtrlW)
 {
     MainWindow frame = OpenInFront();
-    struct Case {
-        const char* what;
-        int key, modifiers;
-    };
-    for (const Case& c : {Case{"Escape", WXK_ESCAPE, wxMOD_NONE}, Case{"Ctrl+W", 'w', wxMOD_CONTROL}}) {
+    for (const CloseKey& c : kCloseKeys) {
         SCOPED_TRACE(c.what);
         wxFrame* viewer = OpenDocViewer(frame.get(), binFolder);
         wxHtmlHelpWindow* help = nullptr;
@@ -310,11 +313,7 @@ TEST_F(KeyboardTest, TheManualViewerIsWalkedByTabAndClosesWithEscapeOrCtrlW)
 TEST_F(KeyboardTest, TheProfileWindowClosesWithEscapeOrCtrlW)
 {
     MainWindow frame = OpenInFront();
-    struct Case {
-        const char* what;
-        int key, modifiers;
-    };
-    for (const Case& c : {Case{"Escape", WXK_ESCAPE, wxMOD_NONE}, Case{"Ctrl+W", 'w', wxMOD_CONTROL}}) {
+    for (const CloseKey& c : kCloseKeys) {
         ProfileInfoWindow* window = ShowProfileInfoWindow(frame.get(), workingFolder);
         ASSERT_TRUE(BringToFront(*window)) << c.what;
         PressKey(c.key, c.modifiers);

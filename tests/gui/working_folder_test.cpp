@@ -17,29 +17,12 @@
 #include "app/TintraCMS.h"
 #include "app/recent_folders.h"
 #include "framework/executable_name.h"
+#include "support/expect_bin_chooser.h"
 #include "support/gui_fixture.h"
 #include "support/main_window.h"
 #include "tools/dispcal.h"
 
 namespace {
-
-// Answers the bin folder's chooser that a folder without settings brings up.
-class AnswerBinChooser : public wxExpectModalBase<wxDirDialog, AnswerBinChooser> {
-public:
-    AnswerBinChooser(int answer, const wxString& chosen) : m_answer(answer), m_chosen(chosen) {}
-
-protected:
-    int OnInvoked(wxDirDialog* dialog) const override
-    {
-        EXPECT_EQ(dialog->GetMessage(), "Set Tintra Bin Folder");
-        dialog->wxDirDialogBase::SetPath(m_chosen);
-        return m_answer;
-    }
-
-private:
-    int m_answer;
-    wxString m_chosen;
-};
 
 struct WorkingFolderTest : GuiTest {
     void SetUp() override
@@ -121,7 +104,7 @@ TEST_F(WorkingFolderTest, AFolderWithoutSettingsAsksForTheBinFolderAsAFirstStart
     for (const Case& c : cases) {
         TempFolder fresh;
         {
-            wxTEST_DIALOG(EXPECT_TRUE(frame->SwitchWorkingFolder(fresh.Path())), AnswerBinChooser(c.answer, binFolder));
+            wxTEST_DIALOG(EXPECT_TRUE(frame->SwitchWorkingFolder(fresh.Path())), ExpectBinChooser(binFolder, c.answer));
         }
         EXPECT_EQ(frame->BinFolder(), c.bin) << c.what << ": the old folder's bin folder is not carried over";
         EXPECT_EQ(fresh.Has("tintracms.cfg"), c.answer == wxID_OK) << c.what;
