@@ -166,7 +166,7 @@ void TintraCMS::RememberWorkingFolder()
     RecentFolders list = RecentFolders::Load(file);
     list.Use(m_workingFolder);
     list.Save(file);
-    FillRecentFoldersMenu();
+    // The menu is filled when "File" opens.
 }
 
 void TintraCMS::FillRecentFoldersMenu()
