@@ -204,6 +204,9 @@ private:
         if (m_link >= 0)
             Select(Page(), nullptr);
         m_link = -1;
+        // The toolkit moves on from the window that has the focus: the pane
+        // itself, not the page inside it, which its neighbours do not know.
+        m_help.SetFocus();
         m_help.Navigate(forward ? wxNavigationKeyEvent::IsForward : wxNavigationKeyEvent::IsBackward);
     }
 

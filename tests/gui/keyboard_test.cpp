@@ -245,6 +245,43 @@ TEST_F(KeyboardTest, AFileRowsChooserOpensByKeysAndShiftTabLeavesTheGrid)
     }
 }
 
+TEST_F(KeyboardTest, TabGoesThroughADocPaneAndOnToTheDialogAfterItsLastLink)
+{
+    TestTool dialog(nullptr, &workingFolder, &binFolder, 1, 0);
+    std::vector<std::string> reached;
+    KeyWalk walk;
+    walk.In<TestTool>("the doc toggle, then Tab through the pane and out", [&](TestTool& d) {
+        wxHtmlHelpWindow* pane = d.DocPane();
+        d.DocToggleButton()->SetFocus();
+        PressKey(WXK_SPACE);
+        TurnUntil([pane] { return pane->IsShown(); }, 200);
+        d.NextButton()->SetFocus();
+        const auto where = [&] {
+            if (FocusedToolPosition(*pane->GetToolBar()) >= 0)
+                return std::string("toolbar");
+            const wxString link = pane->GetHtmlWindow()->SelectionToText();
+            if (!link.empty())
+                return "link " + link.utf8_string();
+            return wxWindow::FindFocus() == d.Grid() ? std::string("grid") : std::string("elsewhere");
+        };
+        for (int press = 0; press < 4; ++press) {
+            const std::string before = where();
+            PressKey(WXK_TAB);
+            TurnUntil([&] { return where() != before; }, 200);
+            // The focus arrives a moment after the key is taken.
+            TurnUntil([] { return false; }, 20);
+            reached.push_back(where());
+        }
+        PressKey(WXK_ESCAPE);
+    });
+    {
+        RealModal modal(30);
+        dialog.ShowModal();
+    }
+    EXPECT_EQ(reached, (std::vector<std::string>{"elsewhere", "toolbar", "link All programs", "grid"}))
+        << "from Ok into the pane, its toolbar, its one link, then round to the grid";
+}
+
 TEST_F(KeyboardTest, MenusOpenWithAltAndALetterAndDialogButtonsWithTheirs)
 {
     MainWindow frame = OpenInFront();

@@ -14,6 +14,7 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include "app/single_tool.h"
 #include "framework/settings_file.h"
 #include "support/gui_fixture.h"
 #include "support/test_tool.h"
@@ -77,6 +78,21 @@ TEST_F(ToolDialogTest, TheDocToggleSaysWhatItDoesInATipAndToScreenReaders)
     ASSERT_TRUE(toggle->GetToolTip());
     EXPECT_EQ(toggle->GetToolTip()->GetTip(), "Show or hide the manual");
     EXPECT_EQ(AccessibleNameOf(*toggle), "Manual");
+}
+
+// So that the keyboard's place shows at once; the Logo/X-Rite converter has
+// no grid.
+TEST_F(ToolDialogTest, EveryToolDialogOpensWithItsFirstRowSelected)
+{
+    for (int id : SingleToolMenuIds()) {
+        std::unique_ptr<wxDialog> dialog = MakeSingleTool(id, nullptr, workingFolder, binFolder);
+        auto* tool = dynamic_cast<tintrabase*>(dialog.get());
+        if (!tool)
+            continue;
+        wxPropertyGrid* grid = tool->Grid();
+        ASSERT_TRUE(grid->GetSelection()) << dialog->GetTitle();
+        EXPECT_EQ(grid->GetSelection(), grid->GetRoot()->Item(0)) << dialog->GetTitle();
+    }
 }
 
 TEST_F(ToolDialogTest, FirstOpeningWritesTheDefaultsEvenWhenCancelled)
