@@ -18,7 +18,8 @@ protected:
     wxFileDirPickerWidgetBase* CreatePicker(wxWindow* parent, const wxString& path, const wxString& message,
                                             const wxString&) override
     {
-        return new wxGenericDirButton(parent, wxID_ANY, wxGetTranslation(wxDirPickerWidgetLabel), path, message,
+        // "Browse", with a mnemonic.
+        return new wxGenericDirButton(parent, wxID_ANY, "&" + wxGetTranslation(wxDirPickerWidgetLabel), path, message,
                                       wxDefaultPosition, wxDefaultSize, GetPickerStyle(GetWindowStyle()));
     }
 };

@@ -215,9 +215,12 @@ ConsoleWindow::ConsoleWindow(wxWindow* parent, const Command& command, const wxS
     progressRow->Add(m_timeLeft, 0, wxALIGN_CENTER_VERTICAL);
 
     m_statusLine = new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxST_NO_AUTORESIZE);
-    m_copyButton = new wxButton(this, wxID_COPY, "Copy");
+    m_copyButton = new wxButton(this, wxID_COPY, "&Copy");
     m_copyButton->Disable();
-    m_endButton = new wxButton(this, wxID_ANY, "Stop");
+    m_copyButton->SetToolTip("Copy the selected text (Ctrl+Shift+C)");
+    m_endButton = new wxButton(this, wxID_ANY, "&Stop");
+    m_endButton->SetToolTip("Stop the program (Ctrl+Shift+S); Ctrl+Page Down moves between the terminal and the "
+                            "buttons");
     auto* buttonRow = new wxBoxSizer(wxHORIZONTAL);
     buttonRow->Add(m_statusLine, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 10);
     buttonRow->Add(m_copyButton, 0, wxRIGHT, 5);
@@ -316,8 +319,7 @@ void ConsoleWindow::Start()
     m_runTime.Start();
     m_progressBar->Pulse();
     m_progressTimer.Start(kPulseMilliseconds);
-    m_terminalWindow->SetFocus();
-    gtk_widget_grab_focus(GTK_WIDGET(m_terminal));
+    FocusTerminal();
 
     std::vector<char*> argv;
     for (const std::string& argument : m_command.Arguments())
@@ -397,7 +399,8 @@ void ConsoleWindow::OnChildExited(int waitStatus)
     }
 
     m_statusLine->SetLabel(line);
-    m_endButton->SetLabel("Close");
+    m_endButton->SetLabel("&Close");
+    m_endButton->SetToolTip("Close the console (Escape)");
     m_endButton->Enable();
     SetEscapeId(m_endButton->GetId());
     Layout();
@@ -519,7 +522,7 @@ void ConsoleWindow::Copy()
 {
     if (Vte()->get_has_selection(m_terminal))
         Vte()->copy_clipboard_format(m_terminal, VTE_FORMAT_TEXT);
-    gtk_widget_grab_focus(GTK_WIDGET(m_terminal));
+    FocusTerminal();
 }
 
 void ConsoleWindow::OnEndButton(wxCommandEvent&)
@@ -548,18 +551,63 @@ void ConsoleWindow::OnClose(wxCloseEvent& event)
 
 void ConsoleWindow::OnCharHook(wxKeyEvent& event)
 {
-    // The terminal's own keys take Ctrl+C and Ctrl+V to the program.
+    // The terminal keeps Tab and every key a program may read. The window's
+    // own keys are those a terminal program never gets: Ctrl+Shift with a
+    // letter (the program would get the same code as from Ctrl alone), and
+    // Ctrl+Page Up/Down, which terminals keep for moving between their tabs.
     if (event.GetModifiers() == (wxMOD_CONTROL | wxMOD_SHIFT)) {
-        if (event.GetKeyCode() == 'C') {
+        switch (event.GetKeyCode()) {
+        case 'C':
             Copy();
             return;
-        }
-        if (event.GetKeyCode() == 'V') {
+        case 'V':
             Vte()->paste_clipboard(m_terminal);
+            return;
+        case 'S':
+            if (m_endButton->IsEnabled()) {
+                wxCommandEvent press(wxEVT_BUTTON, m_endButton->GetId());
+                press.SetEventObject(m_endButton);
+                m_endButton->ProcessWindowEvent(press);
+            }
             return;
         }
     }
+    if (event.GetModifiers() == wxMOD_CONTROL &&
+        (event.GetKeyCode() == WXK_PAGEDOWN || event.GetKeyCode() == WXK_PAGEUP)) {
+        MoveFocus(event.GetKeyCode() == WXK_PAGEDOWN);
+        return;
+    }
     event.Skip();
+}
+
+bool ConsoleWindow::TerminalHasFocus() const
+{
+    return m_terminal && gtk_widget_is_focus(GTK_WIDGET(m_terminal));
+}
+
+void ConsoleWindow::FocusTerminal()
+{
+    m_terminalWindow->SetFocus();
+    gtk_widget_grab_focus(GTK_WIDGET(m_terminal));
+}
+
+void ConsoleWindow::MoveFocus(bool forward)
+{
+    // The terminal, then the buttons that can be pressed, round and round.
+    std::vector<wxWindow*> stops = {nullptr};
+    for (wxButton* button : {m_copyButton, m_endButton})
+        if (button->IsEnabled())
+            stops.push_back(button);
+    std::size_t at = 0;
+    if (!TerminalHasFocus())
+        for (std::size_t i = 1; i < stops.size(); ++i)
+            if (stops[i] == wxWindow::FindFocus())
+                at = i;
+    const std::size_t next = (at + (forward ? 1 : stops.size() - 1)) % stops.size();
+    if (stops[next])
+        stops[next]->SetFocus();
+    else
+        FocusTerminal();
 }
 
 void ConsoleWindow::OnContextMenu(wxContextMenuEvent&)

@@ -77,6 +77,10 @@ private:
     void EndWhenAllowed();
     void Copy();
     void ReleaseTerminal();
+    bool TerminalHasFocus() const;
+    void FocusTerminal();
+    // Ctrl+Page Down/Up: from the terminal to the buttons and back.
+    void MoveFocus(bool forward);
 
     void OnEndButton(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);

@@ -3,6 +3,7 @@
 #include <wx/sizer.h>
 
 #include "framework/executable_name.h"
+#include "framework/grid_keys.h"
 #include "framework/grid_tooltips.h"
 #include "framework/row_edit.h"
 #include "framework/settings_file.h"
@@ -37,6 +38,8 @@ void ToolDialog::Initialise(const wxString& settingsBaseName, bool loadManual)
     Grid()->Refresh();
     AddCommandPreview();
     ShowCutTextAsToolTips(*Grid());
+    AddGridKeys(*Grid());
+    SelectFirstRow(*Grid());
     if (loadManual)
         LoadDoc();
 }

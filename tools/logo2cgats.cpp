@@ -13,8 +13,10 @@
 
 #include "framework/click_guard.h"
 #include "framework/doc_path.h"
+#include "framework/doc_toggle.h"
 #include "framework/executable_name.h"
 #include "framework/grid_binding.h"
+#include "framework/help_keys.h"
 #include "framework/record_text.h"
 #include "framework/run_protocol.h"
 #include "framework/settings_file.h"
@@ -201,13 +203,14 @@ void logo2cgats::BuildControls(int chainFlag)
     column->Add(m_preview, 0, wxEXPAND | wxLEFT | wxRIGHT, 10);
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    m_cancelButton = new wxButton(this, kCancelCode, "Cancel");
+    m_cancelButton = new wxButton(this, kCancelCode, "&Cancel");
     buttons->Add(m_cancelButton, 0, wxALL, 5);
     m_docToggleButton =
-        new wxBitmapButton(this, wxID_ANY, PictureByName("doc.xpm"), wxDefaultPosition, wxDefaultSize, wxBORDER_SIMPLE);
+        new wxBitmapButton(this, wxID_ANY, PictureBundle("doc.xpm"), wxDefaultPosition, wxDefaultSize, wxBORDER_SIMPLE);
     buttons->Add(m_docToggleButton, 0, wxALL, 5);
+    DescribeDocToggle(*m_docToggleButton);
     buttons->AddStretchSpacer();
-    m_convertButton = new wxButton(this, kOkCode, "Convert");
+    m_convertButton = new wxButton(this, kOkCode, "C&onvert");
     buttons->Add(m_convertButton, 0, wxALL, 5);
     column->Add(buttons, 0, wxEXPAND | wxALL, 5);
     top->Add(column, 0, wxEXPAND | wxALL, 5);
@@ -230,6 +233,7 @@ void logo2cgats::LoadDoc()
         return;
     m_docWindow = new wxHtmlHelpWindow(m_docPanel, wxID_ANY, wxDefaultPosition, m_docPanel->GetClientSize(),
                                        wxTAB_TRAVERSAL | wxNO_BORDER, wxHF_PRINT | wxHF_FLAT_TOOLBAR);
+    AddHelpKeys(*m_docWindow, true);
     m_docPanel->GetSizer()->Add(m_docWindow, 1, wxEXPAND);
     m_docWindow->GetHtmlWindow()->LoadFile(page);
 }

@@ -22,6 +22,8 @@
 #include "app/profile_info/profile_text.h"
 #include "app/profile_info/scene_font.h"
 #include "app/profile_info/scene_panel.h"
+#include "framework/accessible_name.h"
+#include "framework/cancel_keys.h"
 
 namespace {
 
@@ -55,9 +57,9 @@ ProfileInfoWindow::ProfileInfoWindow(wxWindow* parent, const wxString& workingFo
     : wxFrame(parent, wxID_ANY, "Profile Information"), m_folder(workingFolder), m_measure(ToolkitTextMeasure())
 {
     auto* panel = new wxPanel(this);
-    m_open = new wxButton(panel, wxID_ANY, Label("Open"));
-    m_compare = new wxButton(panel, wxID_ANY, Label("Compare with"));
-    m_save = new wxButton(panel, wxID_ANY, Label("Save picture"));
+    m_open = new wxButton(panel, wxID_ANY, Label("&Open"));
+    m_compare = new wxButton(panel, wxID_ANY, Label("Co&mpare with"));
+    m_save = new wxButton(panel, wxID_ANY, Label("&Save picture"));
     m_compare->Disable();
     m_save->Disable();  // nothing to draw yet
     m_open->SetToolTip("Open an ICC profile (*.icc, *.icm)");
@@ -106,6 +108,11 @@ ProfileInfoWindow::ProfileInfoWindow(wxWindow* parent, const wxString& workingFo
     SetSizerAndFit(frameSizer);
     m_openedSize = GetClientSize();
 
+    // Pictures say nothing to a screen reader: their names do.
+    SetAccessibleName(*m_diagram, "Chromaticity diagram");
+    SetAccessibleName(*m_curves, "Tone curves");
+    CloseOnEscapeOrCtrlW(*this);
+
     m_open->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ChooseProfile(kProfile); });
     m_compare->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ChooseProfile(kComparison); });
     m_save->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ChoosePicture(); });
@@ -119,6 +126,11 @@ const ProfileInfo* ProfileInfoWindow::Profile(int slot) const
 wxWindow* ProfileInfoWindow::Diagram() const
 {
     return m_diagram;
+}
+
+wxWindow* ProfileInfoWindow::Curves() const
+{
+    return m_curves;
 }
 
 void ProfileInfoWindow::SetDiagramPaintedHook(std::function<void()> hook)

@@ -37,6 +37,7 @@ public:
     wxButton* SaveButton() const { return m_save; }
     wxTextCtrl* InfoText(int slot) const { return m_text[slot]; }
     wxWindow* Diagram() const;
+    wxWindow* Curves() const;
     // Called after every paint of the diagram.
     void SetDiagramPaintedHook(std::function<void()> hook);
 

@@ -172,7 +172,7 @@ TEST_F(ConsoleTest, HowTheProgramEndsDecidesWhetherTheConsoleStaysOpen)
         if (*c.line) {
             WhenEnded([&](ConsoleWindow& w) {
                 EXPECT_EQ(w.StatusLine(), c.line);
-                EXPECT_EQ(w.EndButton()->GetLabel(), "Close");
+                EXPECT_EQ(w.EndButton()->GetLabelText(), "Close");
                 // The last words stay readable, as a terminal shows them.
                 EXPECT_TRUE(w.TerminalText().Contains("Progress 100%"));
                 EXPECT_FALSE(w.TerminalText().Contains("Progress 0%"));

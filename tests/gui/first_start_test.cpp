@@ -3,27 +3,11 @@
 #include <wx/utils.h>
 
 #include "app/toolset_check.h"
+#include "support/expect_bin_chooser.h"
 #include "support/gui_fixture.h"
 #include "support/main_window.h"
 
 namespace {
-
-// Answers the first-start folder chooser.
-class AnswerChooser : public wxExpectModalBase<wxDirDialog, AnswerChooser> {
-public:
-    AnswerChooser(int answer, const wxString& chosen) : m_answer(answer), m_chosen(chosen) {}
-
-protected:
-    int OnInvoked(wxDirDialog* dialog) const override
-    {
-        dialog->wxDirDialogBase::SetPath(m_chosen);
-        return m_answer;
-    }
-
-private:
-    int m_answer;
-    wxString m_chosen;
-};
 
 struct FirstStartTest : GuiTest {
     void SetUp() override
@@ -42,7 +26,7 @@ struct FirstStartTest : GuiTest {
     {
         MainWindow frame;
         {
-            wxTEST_DIALOG(frame = OpenMainWindow(), AnswerChooser(answer, chosen));
+            wxTEST_DIALOG(frame = OpenMainWindow(), ExpectBinChooser(chosen, answer));
         }
         return frame->BinFolder();
     }

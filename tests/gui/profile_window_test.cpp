@@ -117,14 +117,22 @@ TEST_F(ProfileWindowTest, IccdumpOpensAWindowPerChoiceThatClosesWithTheMainWindo
         EXPECT_EQ(window->GetTitle(), "Profile Information");
         EXPECT_TRUE(window->IsShown());
         EXPECT_EQ(window->GetParent(), frame.get());
-        EXPECT_EQ(window->OpenButton()->GetLabel(), wxString::FromUTF8("Open\xE2\x80\xA6"));
-        EXPECT_EQ(window->SaveButton()->GetLabel(), wxString::FromUTF8("Save picture\xE2\x80\xA6"));
+        EXPECT_EQ(window->OpenButton()->GetLabelText(), wxString::FromUTF8("Open\xE2\x80\xA6"));
+        EXPECT_EQ(window->SaveButton()->GetLabelText(), wxString::FromUTF8("Save picture\xE2\x80\xA6"));
         EXPECT_FALSE(window->CompareButton()->IsEnabled()) << "nothing to compare with yet";
     }
     // The main window stays usable beside them.
     EXPECT_TRUE(frame->IsEnabled());
     frame.reset();
     EXPECT_TRUE(ProfileWindows().empty());
+}
+
+TEST_F(ProfileWindowTest, ThePicturesAreNamedForScreenReaders)
+{
+    MainWindow frame = OpenMainWindowWithBinFolder(workingFolder, binFolder);
+    ProfileInfoWindow* window = ShowProfileInfoWindow(frame.get(), workingFolder);
+    EXPECT_EQ(AccessibleNameOf(*window->Diagram()), "Chromaticity diagram");
+    EXPECT_EQ(AccessibleNameOf(*window->Curves()), "Tone curves");
 }
 
 TEST_F(ProfileWindowTest, OpenCompareAndSaveThePicture)

@@ -21,6 +21,9 @@ protected:
         wxSetWorkingDirectory(folder.Path());
         workingFolder = folder.Path();
         binFolder = TOOLSIM_BIN_DIR;
+        // The recent working folders go to a list of this test's own, never the user's.
+        wxGetEnv("XDG_CONFIG_HOME", &m_previousConfigHome);
+        wxSetEnv("XDG_CONFIG_HOME", configHome.Path());
         m_previousRunner = ReplaceProgramRunner(&m_syncRunner);
         TakeLoggedMessages();
     }
@@ -29,6 +32,7 @@ protected:
     {
         ReplaceProgramRunner(m_previousRunner);
         SetManualFolder(wxString());
+        wxSetEnv("XDG_CONFIG_HOME", m_previousConfigHome);
         wxSetWorkingDirectory(m_previousFolder);
         for (const char* name : {"TOOLSIM_EXIT", "TOOLSIM_EXIT_DISPCAL", "TOOLSIM_SIGNAL", "TOOLSIM_PROFILE_EXT",
                                  "TOOLSIM_PROMPT", "TOOLSIM_SLEEP_MS"})
@@ -36,11 +40,13 @@ protected:
     }
 
     TempFolder folder;
+    TempFolder configHome;
     wxString workingFolder;
     wxString binFolder;
 
 private:
     wxString m_previousFolder;
+    wxString m_previousConfigHome;
     SynchronousRunner m_syncRunner;
     ProgramRunner* m_previousRunner = nullptr;
 };
