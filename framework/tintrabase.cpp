@@ -6,9 +6,9 @@
 
 #include "framework/click_guard.h"
 #include "framework/doc_path.h"
-#include "framework/row_edit.h"
 #include "framework/doc_toggle.h"
 #include "framework/help_keys.h"
+#include "framework/row_edit.h"
 #include "framework/step_codes.h"
 #include "resources/pictures.h"
 
