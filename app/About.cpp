@@ -44,7 +44,7 @@ About::About(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoi
     top->Add(group, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
     wxWindow* box = group->GetStaticBox();
-    group->Add(new wxStaticBitmap(box, wxID_STATIC, PictureByName("TintraMLogo128.xpm"), wxDefaultPosition,
+    group->Add(new wxStaticBitmap(box, wxID_STATIC, PictureBundle("TintraMLogo128.xpm"), wxDefaultPosition,
                                   ConvertDialogToPixels(wxSize(128, 64)), 0, "staticBitmap"),
                0, wxALIGN_CENTER_HORIZONTAL | wxALL, 10);
     group->Add(new wxStaticText(box, wxID_STATIC, wxGetTranslation(kVersionLine), wxDefaultPosition, wxDefaultSize, 0,

@@ -7,6 +7,7 @@
 
 #include "app/TintraCMS.h"
 #include "framework/cancel_keys.h"
+#include "framework/whole_path_picker.h"
 
 namespace {
 
@@ -17,7 +18,8 @@ protected:
     wxFileDirPickerWidgetBase* CreatePicker(wxWindow* parent, const wxString& path, const wxString& message,
                                             const wxString&) override
     {
-        return new wxGenericDirButton(parent, wxID_ANY, wxGetTranslation(wxDirPickerWidgetLabel), path, message,
+        // "Browse", with a mnemonic.
+        return new wxGenericDirButton(parent, wxID_ANY, "&" + wxGetTranslation(wxDirPickerWidgetLabel), path, message,
                                       wxDefaultPosition, wxDefaultSize, GetPickerStyle(GetWindowStyle()));
     }
 };
@@ -44,6 +46,7 @@ Settings::Settings(const wxString& binFolder, wxWindow* parent, wxWindowID id, c
     m_picker->Create(box, ID_SETTINGS_PICKER, m_path, "Set Tintra Bin Folder", wxDefaultPosition,
                      wxSize(ConvertDialogToPixels(wxSize(250, 0)).x, -1), wxDIRP_USE_TEXTCTRL | wxDIRP_DIR_MUST_EXIST,
                      wxDefaultValidator, "dirpicker");
+    ShowWholePath(*m_picker, m_path);
     boxSizer->Add(m_picker, 0, wxEXPAND | wxALL, 20);
 
     auto* ok = new wxButton(this, wxID_OK, wxGetTranslation("&OK"), wxDefaultPosition, wxDefaultSize, 0,
@@ -58,7 +61,6 @@ Settings::Settings(const wxString& binFolder, wxWindow* parent, wxWindowID id, c
         m_toolset->Update();
     });
     m_toolset->Update();
-    SettingsToolset::GrowToContent(this);
 
     // Backing out keeps the bin folder as it was, whatever was typed.
     EndWithCodeOnEscapeOrClose(*this, wxID_CANCEL);

@@ -8,15 +8,21 @@
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/statusbr.h>
+#include <wx/utils.h>
 
 #include "app/About.h"
 #include "app/Settings.h"
 #include "app/doc_viewer.h"
+#include "app/profile_check/profile_check_window.h"
 #include "app/profile_info/profile_window.h"
 #include "app/single_tool.h"
+#include "app/status_line.h"
 #include "app/toolset_check.h"
+#include "app/user_folders.h"
 #include "framework/accessible_name.h"
 #include "framework/doc_path.h"
+#include "framework/mnemonics.h"
 #include "framework/record_text.h"
 #include "resources/pictures.h"
 #include "workflows/workflow_handlers.h"
@@ -50,15 +56,24 @@ const MenuEntry kMiscUtilities[] = {{"Dispwin", 10049}, {"Spec2cie", 10050}};
 template <std::size_t N>
 wxMenu* MakeMenu(const MenuEntry (&entries)[N])
 {
+    std::vector<wxString> texts;
+    for (const MenuEntry& entry : entries)
+        if (entry.label)
+            texts.push_back(wxGetTranslation(entry.label));
+    const std::vector<wxString> labels = WithMnemonics(texts);
     auto* menu = new wxMenu;
+    std::size_t next = 0;
     for (const MenuEntry& entry : entries) {
         if (entry.label)
-            menu->Append(entry.id, wxGetTranslation(entry.label), wxEmptyString, wxITEM_NORMAL);
+            menu->Append(entry.id, labels[next++], wxEmptyString, wxITEM_NORMAL);
         else
             menu->AppendSeparator();
     }
     return menu;
 }
+
+// The widest of the status line's toolset texts, which it keeps room for.
+const char* const kWidestToolsetText = "Bin folder not found";
 
 struct WorkflowButton {
     int id;
@@ -87,48 +102,160 @@ wxString WhyFolderCannotBeKept(const wxString& folder, std::size_t fieldWidth)
 
 }  // namespace
 
+// Disables the working folder's items while a tool dialog or chain is open:
+// the dialogs keep the folder's address for their whole life.
+class TintraCMS::ToolsOpen {
+public:
+    explicit ToolsOpen(TintraCMS& frame) : m_frame(frame)
+    {
+        if (m_frame.m_toolsOpen++ == 0)
+            EnableFolderItems(false);
+    }
+    ~ToolsOpen()
+    {
+        if (--m_frame.m_toolsOpen == 0)
+            EnableFolderItems(true);
+    }
+    ToolsOpen(const ToolsOpen&) = delete;
+    ToolsOpen& operator=(const ToolsOpen&) = delete;
+
+private:
+    void EnableFolderItems(bool enable)
+    {
+        for (int id : {ID_OPEN_WORKING_FOLDER, ID_RECENT_WORKING_FOLDERS})
+            m_frame.GetMenuBar()->Enable(id, enable);
+    }
+
+    TintraCMS& m_frame;
+};
+
 TintraCMS::TintraCMS(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
                      long style)
     : wxFrame(parent, id, title, pos, size, style, "frame"), m_appSettings(wxString())
 {
-    wxIcon icon;
-    icon.CopyFromBitmap(PictureByName("TintraMLogo32.xpm"));
-    SetIcon(icon);
+    SetIcons(ProgramIcons());
 
     BuildMenus();
     BuildButtons();
+    BuildStatusLine();
     if (GetSizer())
         GetSizer()->SetSizeHints(this);
     Centre(wxBOTH);
 
-    m_workingFolder = wxGetCwd();
+    StartInWorkingFolder(wxGetCwd());
+}
+
+void TintraCMS::StartInWorkingFolder(const wxString& folder)
+{
+    m_workingFolder = folder;
     m_appSettings = AppSettings(m_workingFolder);
+    m_binFolder.clear();
     LoadAppSettings();
     LoadManualFolder();
+    RememberWorkingFolder();
+    UpdateStatusLine();
+}
+
+bool TintraCMS::SwitchWorkingFolder(const wxString& folder)
+{
+    if (!CanSwitchWorkingFolder())
+        return false;
+    // As a start there would: the process works in that folder.
+    if (!wxDirExists(folder) || !wxSetWorkingDirectory(folder)) {
+        wxMessageBox(wxString::Format("The folder \"%s\" cannot be opened: it does not exist or may not be "
+                                      "entered.\n\nThe working folder stays \"%s\".",
+                                      folder, m_workingFolder),
+                     "Message", wxOK | wxICON_WARNING | wxCENTRE, this);
+        return false;
+    }
+    StartInWorkingFolder(wxGetCwd());
+    return true;
+}
+
+void TintraCMS::RememberWorkingFolder()
+{
+    // A list that cannot be written costs only the menu's convenience.
+    const wxString file = UserRecentFoldersFile();
+    RecentFolders list = RecentFolders::Load(file);
+    list.Use(m_workingFolder);
+    list.Save(file);
+    // The menu is filled when "File" opens.
+}
+
+void TintraCMS::FillRecentFoldersMenu()
+{
+    while (m_recentMenu->GetMenuItemCount() > 0)
+        m_recentMenu->Destroy(m_recentMenu->FindItemByPosition(0));
+    // Read again: another window of the program may have added to it.
+    m_recentShown = RecentFolders::Load(UserRecentFoldersFile()).Folders();
+    if (m_recentShown.empty()) {
+        m_recentMenu->Append(ID_RECENT_FOLDER_FIRST, wxGetTranslation("No working folders yet"))->Enable(false);
+        return;
+    }
+    const wxString home = wxGetHomeDir();
+    for (std::size_t i = 0; i < m_recentShown.size(); ++i) {
+        wxString shown = ShownFolder(m_recentShown[i], home);
+        shown.Replace("&", "&&");
+        m_recentMenu->Append(ID_RECENT_FOLDER_FIRST + int(i), wxString::Format("&%zu %s", i + 1, shown))
+            ->Enable(wxDirExists(m_recentShown[i]));
+    }
+}
+
+void TintraCMS::BuildStatusLine()
+{
+    wxStatusBar* bar =
+        CreateStatusBar(2, wxSTB_SIZEGRIP | wxSTB_SHOW_TIPS | wxSTB_ELLIPSIZE_MIDDLE | wxFULL_REPAINT_ON_RESIZE);
+    // The last field also holds the size grip, a square of the bar's height.
+    const int toolsetWidth = bar->GetTextExtent(kWidestToolsetText).x + 2 * bar->GetCharWidth() + bar->GetSize().y;
+    const int widths[] = {-1, toolsetWidth};
+    bar->SetStatusWidths(2, widths);
+}
+
+void TintraCMS::UpdateStatusLine()
+{
+    SetStatusText(ShownFolder(m_workingFolder, wxGetHomeDir()), 0);
+    SetStatusText(ToolsetInBrief(m_binFolder, CheckToolset(m_binFolder, m_manualFolder.Folder())), 1);
 }
 
 void TintraCMS::BuildMenus()
 {
+    const std::vector<wxString> fileLabels = WithMnemonics(
+        {wxGetTranslation(wxString::FromUTF8("Open Working Folder\xE2\x80\xA6")),
+         wxGetTranslation("Recent Working Folders"), wxGetTranslation("Settings"), wxGetTranslation("Exit")});
     auto* file = new wxMenu;
-    file->Append(ID_SETTINGS, wxGetTranslation("Settings"), wxEmptyString, wxITEM_NORMAL);
-    file->Append(wxID_EXIT, wxGetTranslation("Exit"), wxEmptyString, wxITEM_NORMAL);
+    file->Append(ID_OPEN_WORKING_FOLDER, fileLabels[0], wxEmptyString, wxITEM_NORMAL);
+    m_recentMenu = new wxMenu;
+    file->Append(ID_RECENT_WORKING_FOLDERS, fileLabels[1], m_recentMenu);
+    file->AppendSeparator();
+    file->Append(ID_SETTINGS, fileLabels[2], wxEmptyString, wxITEM_NORMAL);
+    file->Append(wxID_EXIT, fileLabels[3], wxEmptyString, wxITEM_NORMAL);
 
+    const std::vector<wxString> tintraLabels = WithMnemonics(
+        {wxGetTranslation("Main Utilities"), wxGetTranslation("Color Utilities"), wxGetTranslation("View Utilities"),
+         wxGetTranslation("Diagnostic Utilities"), wxGetTranslation("Misc Utilities")});
     auto* tintra = new wxMenu;
-    tintra->Append(ID_MAIN_UTILITIES, wxGetTranslation("Main Utilities"), MakeMenu(kMainUtilities));
-    tintra->Append(ID_COLOR_UTILITIES, wxGetTranslation("Color Utilities"), MakeMenu(kColorUtilities));
-    tintra->Append(ID_VIEW_UTILITIES, wxGetTranslation("View Utilities"), MakeMenu(kViewUtilities));
-    tintra->Append(ID_DIAGNOSTIC_UTILITIES, wxGetTranslation("Diagnostic Utilities"), MakeMenu(kDiagnosticUtilities));
-    tintra->Append(ID_MISC_UTILITIES, wxGetTranslation("Misc Utilities"), MakeMenu(kMiscUtilities));
+    tintra->Append(ID_MAIN_UTILITIES, tintraLabels[0], MakeMenu(kMainUtilities));
+    tintra->Append(ID_COLOR_UTILITIES, tintraLabels[1], MakeMenu(kColorUtilities));
+    tintra->Append(ID_VIEW_UTILITIES, tintraLabels[2], MakeMenu(kViewUtilities));
+    tintra->Append(ID_DIAGNOSTIC_UTILITIES, tintraLabels[3], MakeMenu(kDiagnosticUtilities));
+    tintra->Append(ID_MISC_UTILITIES, tintraLabels[4], MakeMenu(kMiscUtilities));
 
+    const std::vector<wxString> helpLabels = WithMnemonics({wxGetTranslation("Help"), wxGetTranslation("About")});
     auto* help = new wxMenu;
-    help->Append(wxID_HELP, wxGetTranslation("Help"), wxEmptyString, wxITEM_NORMAL);
-    help->Append(wxID_ABOUT, wxGetTranslation("About"), wxEmptyString, wxITEM_NORMAL);
+    help->Append(wxID_HELP, helpLabels[0], wxEmptyString, wxITEM_NORMAL);
+    help->Append(wxID_ABOUT, helpLabels[1], wxEmptyString, wxITEM_NORMAL);
 
+    const std::vector<wxString> barLabels =
+        WithMnemonics({wxGetTranslation("File"), wxGetTranslation("Tintra"), wxGetTranslation("Help")});
     auto* bar = new wxMenuBar;
-    bar->Append(file, wxGetTranslation("File"));
-    bar->Append(tintra, wxGetTranslation("Tintra"));
-    bar->Append(help, wxGetTranslation("Help"));
+    bar->Append(file, barLabels[0]);
+    bar->Append(tintra, barLabels[1]);
+    bar->Append(help, barLabels[2]);
     SetMenuBar(bar);
+
+    Bind(wxEVT_MENU, &TintraCMS::OnOpenWorkingFolder, this, ID_OPEN_WORKING_FOLDER);
+    Bind(wxEVT_MENU, &TintraCMS::OnRecentFolder, this, ID_RECENT_FOLDER_FIRST, ID_RECENT_FOLDER_LAST);
+    Bind(wxEVT_MENU_OPEN, &TintraCMS::OnMenuOpen, this);
 
     Bind(wxEVT_MENU, &TintraCMS::OnSettings, this, ID_SETTINGS);
     Bind(wxEVT_MENU, &TintraCMS::OnExit, this, wxID_EXIT);
@@ -139,6 +266,9 @@ void TintraCMS::BuildMenus()
     // "Iccdump" opens the profile information window, a new one on each choice.
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { ShowProfileInfoWindow(this, m_workingFolder); }, 10040);
+    // "Profcheck" opens the profile check window, a new one on each choice.
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { ShowProfileCheckWindow(this, m_workingFolder); }, 10041);
 }
 
 void TintraCMS::BuildButtons()
@@ -153,7 +283,7 @@ void TintraCMS::BuildButtons()
     auto* grid = new wxFlexGridSizer(2, 0, 0);
     panel->SetSizer(grid);
     for (const WorkflowButton& entry : kWorkflowButtons) {
-        auto* button = new wxBitmapButton(panel, entry.id, PictureByName(entry.picture), wxDefaultPosition,
+        auto* button = new wxBitmapButton(panel, entry.id, PictureBundle(entry.picture), wxDefaultPosition,
                                           wxDefaultSize, wxBU_AUTODRAW, wxDefaultValidator, "button");
         grid->Add(button, 0, wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL | wxALL, entry.buttonBorder);
         // A picture says nothing to a screen reader: the caption names it.
@@ -230,6 +360,31 @@ void TintraCMS::OnSettings(wxCommandEvent&)
     if (!dialog.Path().empty() && AcceptBinFolder(dialog.Path()))
         SaveAppSettings();
     AcceptManualFolder(dialog.ManualFolder());
+    UpdateStatusLine();
+}
+
+void TintraCMS::OnOpenWorkingFolder(wxCommandEvent&)
+{
+    if (!CanSwitchWorkingFolder())
+        return;
+    wxDirDialog chooser(this, wxGetTranslation("Open Working Folder"), m_workingFolder, wxDD_DEFAULT_STYLE);
+    if (chooser.ShowModal() == wxID_OK)
+        SwitchWorkingFolder(chooser.GetPath());
+}
+
+void TintraCMS::OnRecentFolder(wxCommandEvent& event)
+{
+    const std::size_t index = std::size_t(event.GetId() - ID_RECENT_FOLDER_FIRST);
+    if (index < m_recentShown.size())
+        SwitchWorkingFolder(m_recentShown[index]);
+}
+
+void TintraCMS::OnMenuOpen(wxMenuEvent& event)
+{
+    event.Skip();
+    // Folders come and go while the program runs: a missing one shows disabled.
+    if (event.GetMenu() == GetMenuBar()->GetMenu(0))
+        FillRecentFoldersMenu();
 }
 
 void TintraCMS::OnExit(wxCommandEvent&)
@@ -258,25 +413,30 @@ void TintraCMS::OnSingleTool(wxCommandEvent& event)
 
 bool TintraCMS::DispatchSingleTool(int menuId)
 {
+    ToolsOpen open(*this);
     return ShowSingleTool(menuId, this, m_workingFolder, m_binFolder);
 }
 
 void TintraCMS::OnDisplays(wxCommandEvent&)
 {
+    ToolsOpen open(*this);
     RunDisplaysChain(this, m_workingFolder, m_binFolder);
 }
 
 void TintraCMS::OnScanners(wxCommandEvent&)
 {
+    ToolsOpen open(*this);
     RunScannersChain(this, m_workingFolder, m_binFolder);
 }
 
 void TintraCMS::OnPrinters(wxCommandEvent&)
 {
+    ToolsOpen open(*this);
     RunPrintersChain(this, m_workingFolder, m_binFolder);
 }
 
 void TintraCMS::OnLink(wxCommandEvent&)
 {
+    ToolsOpen open(*this);
     RunLinkChain(this, m_workingFolder, m_binFolder);
 }

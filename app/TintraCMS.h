@@ -4,6 +4,10 @@
 
 #include "app/app_settings.h"
 #include "app/manual_folder.h"
+#include "app/recent_folders.h"
+
+class wxMenu;
+class wxMenuEvent;
 
 // Identifiers of the main window and its controls.
 enum MainWindowId {
@@ -22,6 +26,11 @@ enum MainWindowId {
     ID_SETTINGS_DIALOG = 10008,
     ID_ABOUT_DIALOG = 10010,
     ID_SETTINGS_PICKER = 10009,
+    // The working folder items of the "File" menu: after the tools' items.
+    ID_OPEN_WORKING_FOLDER = 10051,
+    ID_RECENT_WORKING_FOLDERS = 10052,
+    ID_RECENT_FOLDER_FIRST = 10053,  // up to eight, newest first
+    ID_RECENT_FOLDER_LAST = ID_RECENT_FOLDER_FIRST + int(RecentFolders::kMaximum) - 1,
 };
 
 // The main window: menus, the four workflow buttons, the single-tool
@@ -44,9 +53,33 @@ public:
     // dialog do nothing. Returns whether a dialog was shown.
     bool DispatchSingleTool(int menuId);
 
+    // Works in the folder from now on as if the program had been started
+    // there: its "tintracms.cfg" is read, or the bin folder asked for as on a
+    // first start. Refused (false) while a tool dialog or chain is open, and
+    // for a folder that does not exist, which is reported.
+    bool SwitchWorkingFolder(const wxString& folder);
+    // Whether the working folder may be switched now.
+    bool CanSwitchWorkingFolder() const { return m_toolsOpen == 0; }
+    // The "Recent Working Folders" submenu, as it stands.
+    wxMenu* RecentFoldersMenu() const { return m_recentMenu; }
+    // Fills it from the list file as it is now (done whenever "File" opens).
+    void FillRecentFoldersMenu();
+
 private:
+    // Held while a tool dialog or chain is open: the working folder cannot
+    // change under it.
+    class ToolsOpen;
+
+    void StartInWorkingFolder(const wxString& folder);
+    void RememberWorkingFolder();
+    void UpdateStatusLine();
+    void OnOpenWorkingFolder(wxCommandEvent& event);
+    void OnRecentFolder(wxCommandEvent& event);
+    void OnMenuOpen(wxMenuEvent& event);
+
     void BuildMenus();
     void BuildButtons();
+    void BuildStatusLine();
     // Takes a folder the user chose, unless the field cannot hold it whole.
     bool AcceptBinFolder(const wxString& folder);
     void AcceptManualFolder(const wxString& folder);
@@ -66,4 +99,7 @@ private:
     // The bin folder as the tool dialogs read it, kept equal to the record.
     wxString m_binFolder;
     ManualFolderSettings m_manualFolder{wxString()};
+    wxMenu* m_recentMenu = nullptr;
+    std::vector<wxString> m_recentShown;  // the folders of the submenu's items
+    int m_toolsOpen = 0;
 };

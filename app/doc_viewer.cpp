@@ -3,7 +3,9 @@
 #include <wx/html/helpwnd.h>
 #include <wx/html/htmlwin.h>
 
+#include "framework/cancel_keys.h"
 #include "framework/doc_path.h"
+#include "framework/help_keys.h"
 
 wxFrame* OpenDocViewer(wxWindow* mainWindow, const wxString& binFolder)
 {
@@ -12,6 +14,8 @@ wxFrame* OpenDocViewer(wxWindow* mainWindow, const wxString& binFolder)
     // The frame's only child fills it.
     auto* help = new wxHtmlHelpWindow(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER,
                                       wxHF_PRINT | wxHF_FLAT_TOOLBAR);
+    AddHelpKeys(*help, false);
+    CloseOnEscapeOrCtrlW(*frame);
     frame->CentreOnParent(wxBOTH);
 
     wxFileName page = ManualPagePath(binFolder, "TintraDoc.html");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 
 #include <wx/filepicker.h>
@@ -11,26 +12,33 @@
 // programs live where no doc folder sits beside them.
 class SettingsToolset {
 public:
-    // The check line goes into binBox under the bin folder's picker; the
+    // The check lines go into binBox under the bin folder's picker; the
     // manual folder's row into the dialog's top sizer, at position
     // rowIndex. binPath reads the bin folder's picker as it stands.
     SettingsToolset(wxWindow* binBox, wxSizer* binBoxSizer, wxWindow* dialog, wxSizer* topSizer, std::size_t rowIndex,
                     std::function<wxString()> binPath);
 
-    // Call when a picker changes; reads both pickers as they stand.
+    // Call when a picker changes; reads both pickers as they stand, wraps
+    // the lines to the dialog's width and lets the dialog grow to show them.
     void Update();
 
-    // The dialog keeps its width; it grows in height as far as the added
-    // rows need and no further.
+    // The dialog keeps its width; it grows in height as far as its rows
+    // need and no further.
     static void GrowToContent(wxWindow* dialog);
 
     wxDirPickerCtrl* ManualPicker() const { return m_manualPicker; }
-    // The check's text as shown, both lines.
+    // The check's text, both lines, as they read unwrapped.
     wxString CheckText() const;
+    // The two lines on the dialog, wrapped.
+    wxStaticText* ProgramsLine() const { return m_lines[0]; }
+    wxStaticText* ManualLine() const { return m_lines[1]; }
 
 private:
+    void ShowWrapped();
+
+    wxWindow* m_dialog;
     std::function<wxString()> m_binPath;
-    wxStaticText* m_programsLine = nullptr;
-    wxStaticText* m_manualLine = nullptr;
+    std::array<wxStaticText*, 2> m_lines{};
+    std::array<wxString, 2> m_texts;
     wxDirPickerCtrl* m_manualPicker = nullptr;
 };

@@ -113,6 +113,9 @@ int SpawnAndWait(const std::vector<std::string>& arguments, const wxString& fold
     wxExecuteEnv environment;
     environment.cwd = folder;
     wxGetEnvMap(&environment.env);
+    // The program remembers its working folder: in the scratch folder, not
+    // in the list of the user who runs the benchmark.
+    environment.env["XDG_CONFIG_HOME"] = wxFileName(folder, ".config").GetFullPath();
     return static_cast<int>(wxExecute(argv.data(), wxEXEC_SYNC | wxEXEC_NODISABLE, nullptr, &environment));
 }
 

@@ -17,3 +17,16 @@ void EndWithCodeOnEscapeOrClose(wxDialog& dialog, int code)
         event.Skip();
     });
 }
+
+void CloseOnEscapeOrCtrlW(wxTopLevelWindow& window)
+{
+    window.Bind(wxEVT_CHAR_HOOK, [&window](wxKeyEvent& event) {
+        const bool escape = event.GetKeyCode() == WXK_ESCAPE && event.GetModifiers() == wxMOD_NONE;
+        const bool ctrlW = event.GetKeyCode() == 'W' && event.GetModifiers() == wxMOD_CONTROL;
+        if (escape || ctrlW) {
+            window.Close();
+            return;
+        }
+        event.Skip();
+    });
+}

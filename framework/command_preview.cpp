@@ -34,6 +34,8 @@ void CommandPreview::PlaceUnder(wxWindow& window)
             break;
     }
     column->Insert(index, this, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, kBorder);
+    // Tab reaches it where it shows, right after the window.
+    MoveAfterInTabOrder(&window);
 }
 
 void CommandPreview::FollowGrid(wxPropertyGrid& grid, std::function<std::string(const PendingValue&)> compute)

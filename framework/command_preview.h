@@ -22,9 +22,9 @@ public:
     // the same text again changes nothing, so a selection survives.
     void ShowCommand(const std::string& displayText);
 
-    // Puts the preview right under the window, in the window's own sizer,
-    // and takes the height it needs off the window's minimum height, so
-    // that the dialog keeps its size.
+    // Puts the preview right under the window, in the window's own sizer and
+    // in the Tab order, and takes the height it needs off the window's
+    // minimum height, so that the dialog keeps its size.
     void PlaceUnder(wxWindow& window);
 
     // Recomputes the text on every change of a row of the grid, while the

@@ -25,6 +25,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "framework/progress_bar.h"
 #include "framework/record_text.h"
 
 namespace {
@@ -33,6 +34,10 @@ constexpr int kColumns = 80;
 constexpr int kRows = 24;
 // Scrollback kept for programs that print long reports.
 constexpr long kScrollbackLines = 10000;
+// How often the progress bar moves while it only pulses, and how often the
+// time left is told again once the pace is known.
+constexpr int kPulseMilliseconds = 150;
+constexpr int kTimeLeftMilliseconds = 1000;
 
 // The terminal library is loaded on the first run, not at start-up: linking
 // it costs every start of the program several milliseconds, and a machine
@@ -181,6 +186,7 @@ ConsoleWindow::ConsoleWindow(wxWindow* parent, const Command& command, const wxS
     Vte()->set_cursor_blink_mode(m_terminal, VTE_CURSOR_BLINK_OFF);
     g_signal_connect(m_terminal, "child-exited", G_CALLBACK(ChildExitedCallback), this);
     g_signal_connect(m_terminal, "selection-changed", G_CALLBACK(SelectionChangedCallback), this);
+    g_signal_connect(m_terminal, "contents-changed", G_CALLBACK(ContentsChangedCallback), this);
 
     m_terminalWindow = new wxNativeWindow(this, wxID_ANY, GTK_WIDGET(m_terminal));
     auto* scrollbar = new wxNativeWindow(
@@ -200,10 +206,21 @@ ConsoleWindow::ConsoleWindow(wxWindow* parent, const Command& command, const wxS
     terminalRow->Add(m_terminalWindow, 1, wxEXPAND);
     terminalRow->Add(scrollbar, 0, wxEXPAND);
 
+    m_progressBar = new ProgressBar(this);
+    m_timeLeft = new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxST_NO_AUTORESIZE);
+    // As wide as the longest line it gives, so the bar does not jump.
+    m_timeLeft->SetMinSize(wxSize(GetTextExtent("About 59 min left").x + 10, -1));
+    auto* progressRow = new wxBoxSizer(wxHORIZONTAL);
+    progressRow->Add(m_progressBar, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 10);
+    progressRow->Add(m_timeLeft, 0, wxALIGN_CENTER_VERTICAL);
+
     m_statusLine = new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxST_NO_AUTORESIZE);
-    m_copyButton = new wxButton(this, wxID_COPY, "Copy");
+    m_copyButton = new wxButton(this, wxID_COPY, "&Copy");
     m_copyButton->Disable();
-    m_endButton = new wxButton(this, wxID_ANY, "Stop");
+    m_copyButton->SetToolTip("Copy the selected text (Ctrl+Shift+C)");
+    m_endButton = new wxButton(this, wxID_ANY, "&Stop");
+    m_endButton->SetToolTip("Stop the program (Ctrl+Shift+S); Ctrl+Page Down moves between the terminal and the "
+                            "buttons");
     auto* buttonRow = new wxBoxSizer(wxHORIZONTAL);
     buttonRow->Add(m_statusLine, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 10);
     buttonRow->Add(m_copyButton, 0, wxRIGHT, 5);
@@ -211,6 +228,7 @@ ConsoleWindow::ConsoleWindow(wxWindow* parent, const Command& command, const wxS
 
     auto* main = new wxBoxSizer(wxVERTICAL);
     main->Add(terminalRow, 1, wxEXPAND | wxALL, 5);
+    main->Add(progressRow, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
     main->Add(buttonRow, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
     // Sized directly rather than fitted: the toolkit redoes a fit at the
     // first show, with the smaller minimum below.
@@ -232,6 +250,8 @@ ConsoleWindow::ConsoleWindow(wxWindow* parent, const Command& command, const wxS
     m_terminalWindow->Bind(wxEVT_CONTEXT_MENU, &ConsoleWindow::OnContextMenu, this);
     m_killTimer.SetOwner(this);
     Bind(wxEVT_TIMER, &ConsoleWindow::OnKillTimer, this, m_killTimer.GetId());
+    m_progressTimer.SetOwner(this);
+    Bind(wxEVT_TIMER, &ConsoleWindow::OnProgressTimer, this, m_progressTimer.GetId());
 
     // The first turn of the modal loop starts the program, so that its end
     // can always end the loop.
@@ -241,6 +261,7 @@ ConsoleWindow::ConsoleWindow(wxWindow* parent, const Command& command, const wxS
 ConsoleWindow::~ConsoleWindow()
 {
     m_killTimer.Stop();
+    m_progressTimer.Stop();
     if (m_ticket) {
         m_ticket->window = nullptr;
         g_cancellable_cancel(m_ticket->cancellable);
@@ -295,8 +316,10 @@ void ConsoleWindow::Start()
     if (m_state != State::NotStarted)
         return;
     m_state = State::Running;
-    m_terminalWindow->SetFocus();
-    gtk_widget_grab_focus(GTK_WIDGET(m_terminal));
+    m_runTime.Start();
+    m_progressBar->Pulse();
+    m_progressTimer.Start(kPulseMilliseconds);
+    FocusTerminal();
 
     std::vector<char*> argv;
     for (const std::string& argument : m_command.Arguments())
@@ -331,6 +354,7 @@ void ConsoleWindow::OnSpawned(int pid, const wxString& error)
     if (pid <= 0) {
         m_state = State::StartFailed;
         m_startError = error;
+        EndProgress();
         EndWhenAllowed();
         return;
     }
@@ -353,6 +377,11 @@ void ConsoleWindow::OnChildExited(int waitStatus)
     m_state = State::Ended;
     m_pid = 0;
     m_killTimer.Stop();
+    // What the program printed last still counts.
+    OnContentsChanged();
+    EndProgress();
+    if (WIFEXITED(waitStatus) && WEXITSTATUS(waitStatus) == 0 && !m_stopRequested)
+        m_progressBar->SetFraction(1);
 
     wxString line;
     if (WIFSIGNALED(waitStatus)) {
@@ -370,7 +399,8 @@ void ConsoleWindow::OnChildExited(int waitStatus)
     }
 
     m_statusLine->SetLabel(line);
-    m_endButton->SetLabel("Close");
+    m_endButton->SetLabel("&Close");
+    m_endButton->SetToolTip("Close the console (Escape)");
     m_endButton->Enable();
     SetEscapeId(m_endButton->GetId());
     Layout();
@@ -381,6 +411,57 @@ void ConsoleWindow::OnChildExited(int waitStatus)
 void ConsoleWindow::SelectionChangedCallback(VteTerminal* terminal, void* data)
 {
     static_cast<ConsoleWindow*>(data)->m_copyButton->Enable(Vte()->get_has_selection(terminal));
+}
+
+void ConsoleWindow::ContentsChangedCallback(VteTerminal*, void* data)
+{
+    static_cast<ConsoleWindow*>(data)->OnContentsChanged();
+}
+
+void ConsoleWindow::OnContentsChanged()
+{
+    if (!m_terminal)
+        return;
+    const std::optional<double> fraction = ProgressOnScreen(TerminalText());
+    if (!fraction || (!m_pulsing && m_progressClock.Fraction() == fraction))
+        return;
+    // From pulsing to telling the time left, now and then.
+    if (m_pulsing && m_state == State::Running)
+        m_progressTimer.Start(kTimeLeftMilliseconds);
+    m_pulsing = false;
+    m_progressBar->SetFraction(*fraction);
+    m_progressClock.Observe(*fraction, m_runTime.Time() / 1000.0);
+    ShowTimeLeft();
+}
+
+void ConsoleWindow::ShowTimeLeft()
+{
+    const std::optional<double> left =
+        m_state == State::Running ? m_progressClock.SecondsLeft(m_runTime.Time() / 1000.0) : std::nullopt;
+    const wxString line = left && *m_progressClock.Fraction() < 1 ? TimeLeftText(*left) : wxString();
+    if (m_timeLeft->GetLabel() != line)
+        m_timeLeft->SetLabel(line);
+}
+
+wxString ConsoleWindow::TimeLeftLine() const
+{
+    return m_timeLeft->GetLabel();
+}
+
+void ConsoleWindow::OnProgressTimer(wxTimerEvent&)
+{
+    if (m_pulsing)
+        m_progressBar->Pulse();
+    else
+        ShowTimeLeft();
+}
+
+void ConsoleWindow::EndProgress()
+{
+    m_progressTimer.Stop();
+    if (m_pulsing)
+        m_progressBar->SetFraction(0);
+    m_timeLeft->SetLabel(wxString());
 }
 
 void ConsoleWindow::Signal(int signalNumber)
@@ -441,7 +522,7 @@ void ConsoleWindow::Copy()
 {
     if (Vte()->get_has_selection(m_terminal))
         Vte()->copy_clipboard_format(m_terminal, VTE_FORMAT_TEXT);
-    gtk_widget_grab_focus(GTK_WIDGET(m_terminal));
+    FocusTerminal();
 }
 
 void ConsoleWindow::OnEndButton(wxCommandEvent&)
@@ -470,18 +551,63 @@ void ConsoleWindow::OnClose(wxCloseEvent& event)
 
 void ConsoleWindow::OnCharHook(wxKeyEvent& event)
 {
-    // The terminal's own keys take Ctrl+C and Ctrl+V to the program.
+    // The terminal keeps Tab and every key a program may read. The window's
+    // own keys are those a terminal program never gets: Ctrl+Shift with a
+    // letter (the program would get the same code as from Ctrl alone), and
+    // Ctrl+Page Up/Down, which terminals keep for moving between their tabs.
     if (event.GetModifiers() == (wxMOD_CONTROL | wxMOD_SHIFT)) {
-        if (event.GetKeyCode() == 'C') {
+        switch (event.GetKeyCode()) {
+        case 'C':
             Copy();
             return;
-        }
-        if (event.GetKeyCode() == 'V') {
+        case 'V':
             Vte()->paste_clipboard(m_terminal);
+            return;
+        case 'S':
+            if (m_endButton->IsEnabled()) {
+                wxCommandEvent press(wxEVT_BUTTON, m_endButton->GetId());
+                press.SetEventObject(m_endButton);
+                m_endButton->ProcessWindowEvent(press);
+            }
             return;
         }
     }
+    if (event.GetModifiers() == wxMOD_CONTROL &&
+        (event.GetKeyCode() == WXK_PAGEDOWN || event.GetKeyCode() == WXK_PAGEUP)) {
+        MoveFocus(event.GetKeyCode() == WXK_PAGEDOWN);
+        return;
+    }
     event.Skip();
+}
+
+bool ConsoleWindow::TerminalHasFocus() const
+{
+    return m_terminal && gtk_widget_is_focus(GTK_WIDGET(m_terminal));
+}
+
+void ConsoleWindow::FocusTerminal()
+{
+    m_terminalWindow->SetFocus();
+    gtk_widget_grab_focus(GTK_WIDGET(m_terminal));
+}
+
+void ConsoleWindow::MoveFocus(bool forward)
+{
+    // The terminal, then the buttons that can be pressed, round and round.
+    std::vector<wxWindow*> stops = {nullptr};
+    for (wxButton* button : {m_copyButton, m_endButton})
+        if (button->IsEnabled())
+            stops.push_back(button);
+    std::size_t at = 0;
+    if (!TerminalHasFocus())
+        for (std::size_t i = 1; i < stops.size(); ++i)
+            if (stops[i] == wxWindow::FindFocus())
+                at = i;
+    const std::size_t next = (at + (forward ? 1 : stops.size() - 1)) % stops.size();
+    if (stops[next])
+        stops[next]->SetFocus();
+    else
+        FocusTerminal();
 }
 
 void ConsoleWindow::OnContextMenu(wxContextMenuEvent&)

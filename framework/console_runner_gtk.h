@@ -6,13 +6,16 @@
 // a ProgramRunner.
 
 #include <wx/dialog.h>
+#include <wx/stopwatch.h>
 #include <wx/string.h>
 #include <wx/timer.h>
 
 #include "framework/command.h"
 #include "framework/program_runner.h"
+#include "framework/progress_text.h"
 
 class wxButton;
+class ProgressBar;
 class wxNativeWindow;
 class wxStaticText;
 typedef struct _VteTerminal VteTerminal;
@@ -53,6 +56,12 @@ public:
     wxString StatusLine() const;
     // "Stop" while the program runs, "Close" afterwards.
     wxButton* EndButton() const { return m_endButton; }
+    // Under the terminal: how far the program says it has come, and the
+    // time left at that pace. The bar pulses until the program prints a
+    // percentage or a count.
+    ProgressBar* Progress() const { return m_progressBar; }
+    bool ProgressPulsing() const { return m_pulsing; }
+    wxString TimeLeftLine() const;
 
 private:
     struct SpawnTicket;
@@ -68,16 +77,26 @@ private:
     void EndWhenAllowed();
     void Copy();
     void ReleaseTerminal();
+    bool TerminalHasFocus() const;
+    void FocusTerminal();
+    // Ctrl+Page Down/Up: from the terminal to the buttons and back.
+    void MoveFocus(bool forward);
 
     void OnEndButton(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
     void OnCharHook(wxKeyEvent& event);
     void OnContextMenu(wxContextMenuEvent& event);
     void OnKillTimer(wxTimerEvent& event);
+    void OnProgressTimer(wxTimerEvent& event);
+    // Reads the progress off the terminal's screen after each change.
+    void OnContentsChanged();
+    void ShowTimeLeft();
+    void EndProgress();
 
     static void SpawnCallback(VteTerminal* terminal, int pid, struct _GError* error, void* data);
     static void ChildExitedCallback(VteTerminal* terminal, int waitStatus, void* data);
     static void SelectionChangedCallback(VteTerminal* terminal, void* data);
+    static void ContentsChangedCallback(VteTerminal* terminal, void* data);
 
     Command m_command;
     wxString m_workingFolder;
@@ -89,7 +108,13 @@ private:
     wxStaticText* m_statusLine = nullptr;
     wxButton* m_copyButton = nullptr;
     wxButton* m_endButton = nullptr;
+    ProgressBar* m_progressBar = nullptr;
+    wxStaticText* m_timeLeft = nullptr;
     wxTimer m_killTimer;
+    wxTimer m_progressTimer;
+    wxStopWatch m_runTime;
+    ProgressClock m_progressClock;
+    bool m_pulsing = true;
     SpawnTicket* m_ticket = nullptr;
 
     State m_state = State::NotStarted;

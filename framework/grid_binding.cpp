@@ -8,6 +8,7 @@
 #include <wx/propgrid/props.h>
 
 #include "framework/command.h"
+#include "framework/number_rows.h"
 #include "framework/record_text.h"
 
 namespace {
@@ -42,11 +43,11 @@ wxPGProperty* MakeProperty(const GridItem& item, const SettingsRecord& record, c
         return property;
     }
     case ItemKind::Integer:
-        return new wxIntProperty(label, name, record.Get(IntField{item.offset}));
+        return MakeNumberRow(label, name, NumberField::Int32, record.Get(IntField{item.offset}));
     case ItemKind::Real:
-        return new wxFloatProperty(label, name, Shown(record.Get(RealField{item.offset})));
+        return MakeNumberRow(label, name, NumberField::Float32, Shown(record.Get(RealField{item.offset})));
     case ItemKind::WholeNumber:
-        return new wxFloatProperty(label, name, record.Get(IntField{item.offset}));
+        return MakeNumberRow(label, name, NumberField::CutToInt32, record.Get(IntField{item.offset}));
     case ItemKind::Choice: {
         wxArrayString labels;
         for (const char* choice : item.choices)

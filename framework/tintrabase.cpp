@@ -1,10 +1,14 @@
 #include "framework/tintrabase.h"
 
 #include <wx/html/htmlwin.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 
 #include "framework/click_guard.h"
 #include "framework/doc_path.h"
+#include "framework/doc_toggle.h"
+#include "framework/help_keys.h"
+#include "framework/row_edit.h"
 #include "framework/step_codes.h"
 #include "resources/pictures.h"
 
@@ -20,18 +24,20 @@ tintrabase::tintrabase(wxWindow* parent, int okFlag, int skipFlag, wxWindowID id
     left->Add(m_grid, 1, wxEXPAND | wxALL, 5);
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    // Mnemonics for Alt and a letter; the texts show as before.
     m_cancelButton =
-        new wxButton(this, wxID_CANCEL, "Cancel", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "button");
+        new wxButton(this, wxID_CANCEL, "&Cancel", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "button");
     buttons->Add(m_cancelButton, 0, wxALL, 5);
-    m_docToggleButton = new wxBitmapButton(this, wxID_ANY, PictureByName("doc.xpm"), wxDefaultPosition, wxDefaultSize,
+    m_docToggleButton = new wxBitmapButton(this, wxID_ANY, PictureBundle("doc.xpm"), wxDefaultPosition, wxDefaultSize,
                                            wxBORDER_SIMPLE, wxDefaultValidator, "button");
     buttons->Add(m_docToggleButton, 0, wxALL, 5);
+    DescribeDocToggle(*m_docToggleButton);
     buttons->Add(0, 0, 1, wxEXPAND | wxALL, 20);
-    m_nextButton = new wxButton(this, kNextCode, okFlag ? "Ok" : "Next", wxDefaultPosition, wxDefaultSize, 0,
+    m_nextButton = new wxButton(this, kNextCode, okFlag ? "&Ok" : "&Next", wxDefaultPosition, wxDefaultSize, 0,
                                 wxDefaultValidator, "button");
     buttons->Add(m_nextButton, 0, wxALL, 5);
     m_skipButton =
-        new wxButton(this, kSkipCode, "Skip", wxDefaultPosition, wxSize(70, -1), 0, wxDefaultValidator, "button");
+        new wxButton(this, kSkipCode, "&Skip", wxDefaultPosition, wxSize(70, -1), 0, wxDefaultValidator, "button");
     buttons->Add(m_skipButton, 0, wxALL, 5);
 
     left->Add(buttons, 0, wxEXPAND | wxALL, 5);
@@ -52,6 +58,7 @@ tintrabase::tintrabase(wxWindow* parent, int okFlag, int skipFlag, wxWindowID id
     // The next step of a chain opens under the pointer: the second click of a
     // double-click on "Next" must not press a button of a step not yet seen.
     IgnoreEarlyClicks(*this, {m_cancelButton, m_docToggleButton, m_nextButton, m_skipButton});
+    EscapeEndsAnEditBeforeTheDialog(*this, *m_grid);
 }
 
 void tintrabase::OnButton(wxCommandEvent& event)
@@ -77,6 +84,7 @@ wxHtmlHelpWindow* tintrabase::DocPane() const
         auto* self = const_cast<tintrabase*>(this);
         m_docPane = new wxHtmlHelpWindow(self, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                          wxTAB_TRAVERSAL | wxNO_BORDER, wxHF_PRINT | wxHF_FLAT_TOOLBAR);
+        AddHelpKeys(*m_docPane, true);
         m_docPane->Hide();
         self->GetSizer()->Add(m_docPane, 1, wxEXPAND | wxALL, 5);
         if (!m_docPage.empty())
@@ -92,6 +100,10 @@ void tintrabase::ApplyGridLook()
     m_grid->SetCellBackgroundColour(wxColour(241, 239, 226));
     m_grid->SetCellTextColour(wxColour(113, 111, 100));
     m_grid->SetLineColour(wxColour(212, 208, 200));
+    // The captions' background is white whatever the theme: a dark theme's
+    // light caption text would vanish on it.
+    if (wxSystemSettings::GetAppearance().IsUsingDarkBackground())
+        m_grid->SetCaptionTextColour(wxColour(113, 111, 100));
 }
 
 void tintrabase::OnDocToggle(wxCommandEvent&)

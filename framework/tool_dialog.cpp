@@ -3,7 +3,9 @@
 #include <wx/sizer.h>
 
 #include "framework/executable_name.h"
+#include "framework/grid_keys.h"
 #include "framework/grid_tooltips.h"
+#include "framework/row_edit.h"
 #include "framework/settings_file.h"
 #include "framework/step_codes.h"
 
@@ -36,6 +38,8 @@ void ToolDialog::Initialise(const wxString& settingsBaseName, bool loadManual)
     Grid()->Refresh();
     AddCommandPreview();
     ShowCutTextAsToolTips(*Grid());
+    AddGridKeys(*Grid());
+    SelectFirstRow(*Grid());
     if (loadManual)
         LoadDoc();
 }
@@ -123,5 +127,11 @@ int ToolDialog::Perform(int buttonCode)
 
 void ToolDialog::OnButton(wxCommandEvent& event)
 {
+    // The row being typed in goes through the grid's checks first: a text
+    // the row refuses keeps the dialog open, so nothing runs with a value
+    // the user did not see.
+    if (event.GetId() == kNextCode && !TakeRowEdit(*Grid()))
+        return;
+    DropRowEdit(*Grid());
     EndModal(Perform(event.GetId()));
 }

@@ -53,5 +53,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 # The libraries the program links come from dpkg-shlibdeps; the terminal
 # library is loaded when the first console opens, so it is only recommended.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libvte-2.91-0")
+# xdg-user-dir names the documents folder where a first start from the
+# desktop's menu proposes a folder for the job; without it, the home folder.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libvte-2.91-0, xdg-user-dirs")
 include(CPack)

@@ -13,6 +13,9 @@ running this script again reproduces the files byte for byte.
 
 Usage:  python3 draw_pictures.py [output-directory]
         (the default output directory is the directory of this script)
+        python3 draw_pictures.py --scale N output-directory
+        (the pictures only, drawn at N times their size for screens that
+        show N pixels per point, written as NAME@Nx.xpm)
 """
 
 import math
@@ -58,7 +61,14 @@ class Shape:
         a, b = self, other
         box = (min(a.bbox[0], b.bbox[0]), min(a.bbox[1], b.bbox[1]),
                max(a.bbox[2], b.bbox[2]), max(a.bbox[3], b.bbox[3]))
-        return Shape(lambda x, y: a.contains(x, y) or b.contains(x, y), box)
+        # Each side is asked only inside its own box: a word made of many
+        # strokes is otherwise tested stroke by stroke at every sample.
+        return Shape(lambda x, y: a.near(x, y) and a.contains(x, y) or
+                     b.near(x, y) and b.contains(x, y), box)
+
+    def near(self, x, y):
+        x0, y0, x1, y1 = self.bbox
+        return x0 <= x <= x1 and y0 <= y <= y1
 
     def __sub__(self, other):
         a, b = self, other
@@ -186,11 +196,16 @@ def quad_patch(at, u0, v0, u1, v1):
 # ---------------------------------------------------------------------------
 
 class Canvas:
-    def __init__(self, width, height):
-        self.width = width
-        self.height = height
-        self.sw = width * SUPERSAMPLE
-        self.sh = height * SUPERSAMPLE
+    """A picture of width by height units, drawn at scale pixels per unit:
+    shapes are given in units, so the same drawing gives a sharper picture
+    at a larger scale rather than a blown-up one."""
+
+    def __init__(self, width, height, scale=1):
+        self.width = width * scale
+        self.height = height * scale
+        self.unit = SUPERSAMPLE * scale  # sub-pixels per unit
+        self.sw = self.width * SUPERSAMPLE
+        self.sh = self.height * SUPERSAMPLE
         self.sub = [None] * (self.sw * self.sh)
         self.inks = []  # colours painted, in order of first use
 
@@ -199,7 +214,7 @@ class Canvas:
         (x, y) returning one (or None to leave the spot untouched)."""
         if not callable(colour) and colour not in self.inks:
             self.inks.append(colour)
-        s = SUPERSAMPLE
+        s = self.unit
         x0, y0, x1, y1 = shape.bbox
         i0 = max(0, int(math.floor(x0 * s)))
         j0 = max(0, int(math.floor(y0 * s)))
@@ -376,8 +391,8 @@ SLATE = hexc("#2E3A48")       # logo lettering
 # Pictures
 # ---------------------------------------------------------------------------
 
-def draw_monitor():
-    c = Canvas(75, 75)
+def draw_monitor(scale=1):
+    c = Canvas(75, 75, scale)
     bezel = hexc("#3A4049")
     bezel_hi = hexc("#555D68")
     screen = hexc("#18212C")
@@ -415,8 +430,8 @@ def draw_monitor():
     return c
 
 
-def draw_scanner():
-    c = Canvas(75, 75)
+def draw_scanner(scale=1):
+    c = Canvas(75, 75, scale)
     body = hexc("#C4CAD1")
     body_dark = hexc("#8A929C")
     body_hi = hexc("#E6EAEE")
@@ -463,8 +478,8 @@ def draw_scanner():
     return c
 
 
-def draw_printer():
-    c = Canvas(75, 75)
+def draw_printer(scale=1):
+    c = Canvas(75, 75, scale)
     body = hexc("#C9CED5")
     body_hi = hexc("#E8EBEF")
     body_dark = hexc("#8C949E")
@@ -529,8 +544,8 @@ def hue_wheel_colour(cx, cy, hues):
     return colour
 
 
-def draw_link():
-    c = Canvas(150, 75)
+def draw_link(scale=1):
+    c = Canvas(150, 75, scale)
     hues = [hexc(h) for h in ("#E23B3B", "#EF6F2E", "#F5A623", "#F2D134",
                               "#A6CE39", "#3DAA55", "#1FA59A", "#22ABD2",
                               "#3763C8", "#6A4DBF", "#A4469F", "#D9437C")]
@@ -620,8 +635,8 @@ def logo_circles(c, ox, oy, scale):
     c.paint(rrect(*bar, r) | rrect(*stem, r), SLATE)
 
 
-def draw_logo32():
-    c = Canvas(32, 32)
+def draw_logo32(scale=1):
+    c = Canvas(32, 32, scale)
     logo_circles(c, 0, 0, 1.0)
     return c
 
@@ -728,8 +743,8 @@ def word_tintra(x, base, w):
     return shape, x
 
 
-def draw_logo128():
-    c = Canvas(128, 64)
+def draw_logo128(scale=1):
+    c = Canvas(128, 64, scale)
     logo_circles(c, 0.5, 6.5, 1.55)
     word, right = word_tintra(52, 45, 4)
     assert right <= 128, right
@@ -739,8 +754,8 @@ def draw_logo128():
     return c
 
 
-def draw_doc():
-    c = Canvas(25, 25)
+def draw_doc(scale=1):
+    c = Canvas(25, 25, scale)
     cover = hexc("#2F5FA8")
     page = hexc("#FBFAF5")
     page_shade = hexc("#D9D6CC")
@@ -786,15 +801,33 @@ ICON_SIZES = (48, 128)
 WINDOWS_ICON_SIZES = (16, 32, 48, 256)
 
 
-def main(argv):
-    out_dir = argv[1] if len(argv) > 1 else os.path.dirname(
-        os.path.abspath(__file__))
+def write_pictures(out_dir, scale):
+    """The pictures as XPM files; at a scale above 1 named NAME@<scale>x."""
+    suffix = "" if scale == 1 else "@%dx" % scale
     for name, draw in PICTURES:
-        text = to_xpm(draw(), name)
-        path = os.path.join(out_dir, name + ".xpm")
+        text = to_xpm(draw(scale), name if scale == 1 else
+                      "%s_%dx" % (name, scale))
+        path = os.path.join(out_dir, name + suffix + ".xpm")
         with open(path, "w", encoding="ascii", newline="\n") as f:
             f.write(text)
         print("wrote", path)
+
+
+def main(argv):
+    args = argv[1:]
+    if args[:1] == ["--scale"]:
+        # The build draws the larger pictures from this script every time,
+        # so they always match the pictures in this directory.
+        if len(args) != 3 or not args[1].isdigit() or int(args[1]) < 1:
+            print("usage: draw_pictures.py --scale N output-directory",
+                  file=sys.stderr)
+            return 2
+        os.makedirs(args[2], exist_ok=True)
+        write_pictures(args[2], int(args[1]))
+        return 0
+
+    out_dir = args[0] if args else os.path.dirname(os.path.abspath(__file__))
+    write_pictures(out_dir, 1)
     # The desktop's icons: the window icon's art at the theme's sizes.
     icon_dir = os.path.join(out_dir, "icons")
     os.makedirs(icon_dir, exist_ok=True)
@@ -812,7 +845,6 @@ def main(argv):
         f.write(icon_svg())
     print("wrote", path)
     return 0
-
 
 if __name__ == "__main__":
     sys.exit(main(sys.argv))

@@ -3,8 +3,10 @@
 //   xpm_pixels OUTPUT.inc PICTURE.xpm...
 // Each picture becomes an entry of kPicturePixels, named by its file name:
 // 8-bit RGB triples, and an alpha plane where the picture has transparent
-// pixels ("None"). Only what draw_pictures.py writes is understood: one
-// "c" colour per entry, "#RRGGBB" or "None".
+// pixels ("None"). A file named NAME@2x.xpm is NAME.xpm drawn for a screen
+// of two pixels per point: its entry is named NAME.xpm, with scale 2.
+// Only what draw_pictures.py writes is understood: one "c" colour per entry,
+// "#RRGGBB" or "None".
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -17,6 +19,7 @@ namespace {
 
 struct Picture {
     std::string name;
+    int scale = 1;
     int width = 0;
     int height = 0;
     std::vector<unsigned char> rgb;
@@ -54,6 +57,12 @@ Picture Decode(const std::string& path)
 
     Picture picture;
     picture.name = path.substr(path.find_last_of("/\\") + 1);
+    const std::size_t at = picture.name.rfind('@');
+    if (at != std::string::npos) {
+        if (std::sscanf(picture.name.c_str() + at, "@%dx.xpm", &picture.scale) != 1 || picture.scale < 1)
+            Fail(path, "a scale is written NAME@<scale>x.xpm");
+        picture.name = picture.name.substr(0, at) + ".xpm";
+    }
     int colours = 0, perPixel = 0;
     if (strings.empty() ||
         std::sscanf(strings[0].c_str(), "%d %d %d %d", &picture.width, &picture.height, &colours, &perPixel) != 4 ||
@@ -129,8 +138,8 @@ int main(int argc, char** argv)
         WriteBytes(out, stem + "_rgb", picture.rgb);
         if (!picture.alpha.empty())
             WriteBytes(out, stem + "_alpha", picture.alpha);
-        table << "    {\"" << picture.name << "\", " << picture.width << ", " << picture.height << ", " << stem
-              << "_rgb, " << (picture.alpha.empty() ? "nullptr" : stem + "_alpha") << "},\n";
+        table << "    {\"" << picture.name << "\", " << picture.scale << ", " << picture.width << ", " << picture.height
+              << ", " << stem << "_rgb, " << (picture.alpha.empty() ? "nullptr" : stem + "_alpha") << "},\n";
     }
     out << "const PicturePixels kPicturePixels[] = {\n" << table.str() << "};\n";
 

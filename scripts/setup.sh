@@ -5,7 +5,7 @@
 TINTRA_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 TINTRA_BUILD="${TINTRA_BUILD:-$TINTRA_ROOT/build}"
 
-tintra_packages=(g++ cmake make pkg-config libwxgtk3.2-dev libgtest-dev libvte-2.91-dev xvfb xauth clang-format liblcms2-dev
+tintra_packages=(g++ cmake make pkg-config python3 libwxgtk3.2-dev libgtest-dev libvte-2.91-dev xvfb xauth clang-format liblcms2-dev
   at-spi2-core libatspi2.0-dev dbus-daemon)
 
 tintra_install_missing() {
@@ -33,5 +33,7 @@ tintra_setup() {
 # The installed tree's test validates the desktop entry and the AppStream
 # metadata; scripts/fuzz and scripts/package add their own lists.
 tintra_packages+=(desktop-file-utils appstream file)
+# The desktop menu's first start proposes a folder in the documents folder.
+tintra_packages+=(xdg-user-dirs)
 tintra_fuzz_packages=(clang libclang-rt-14-dev)
 tintra_package_packages=(dpkg-dev)

@@ -1,9 +1,11 @@
 # The libraries the Windows program links statically, cross-built with
 # MinGW-w64 from Debian's own source packages: libpng and libjpeg (the help
-# viewer's pictures; zlib comes from libz-mingw-w64-dev), wxWidgets 3.2 (the
-# same version as on Linux) with only the libraries and features the program
-# and its tests use, Little CMS 2 (the profile window, the simulator's
-# colprof) and GoogleTest (the tests, from Debian's googletest sources).
+# viewer's pictures; zlib comes from libz-mingw-w64-dev), expat (the toolkit's
+# XML library, which the profile check's tests read its report with),
+# wxWidgets 3.2 (the same version as on Linux) with only the libraries and
+# features the program and its tests use, Little CMS 2 (the profile windows,
+# the simulator's colprof) and GoogleTest (the tests, from Debian's googletest
+# sources).
 # Sourced by scripts/windows after windows_env.sh, not run. Any change here
 # changes the cache key, so the next build makes the libraries afresh.
 
@@ -13,7 +15,7 @@ tintra_msw_recipe_file="${BASH_SOURCE[0]}"
 # compiler, zlib, GoogleTest, and this recipe itself.
 tintra_msw_libraries_key() {
     local key=""
-    for source in wxwidgets3.2 libpng1.6 libjpeg-turbo lcms2; do
+    for source in wxwidgets3.2 libpng1.6 libjpeg-turbo expat lcms2; do
         key+="${source}_$(tintra_msw_source_version "$source")-"
     done
     for package in g++-mingw-w64-x86-64-posix libz-mingw-w64-dev googletest; do
@@ -34,13 +36,14 @@ tintra_msw_build_libraries() {
     local cc="$TINTRA_MSW_HOST-gcc-posix" cxx="$TINTRA_MSW_HOST-g++-posix"
     local host=(--host="$TINTRA_MSW_HOST" --build="$(gcc -dumpmachine)")
 
-    (cd "$sources" && apt-get source -q libpng1.6 libjpeg-turbo lcms2 wxwidgets3.2 >/dev/null 2>&1) || {
+    (cd "$sources" && apt-get source -q libpng1.6 libjpeg-turbo expat lcms2 wxwidgets3.2 >/dev/null 2>&1) || {
         echo "apt-get source failed" >&2
         return 1
     }
 
     tintra_msw_step "libpng" _tintra_msw_libpng
     tintra_msw_step "libjpeg" _tintra_msw_libjpeg
+    tintra_msw_step "expat" _tintra_msw_expat
     tintra_msw_step "Little CMS" _tintra_msw_lcms2
     tintra_msw_step "GoogleTest" _tintra_msw_gtest
     tintra_msw_step "wxWidgets" _tintra_msw_wx
@@ -85,6 +88,17 @@ _tintra_msw_libjpeg() {
     cp build-msw/jconfig.h jerror.h jmorecfg.h jpeglib.h "$prefix/include/"
 }
 
+_tintra_msw_expat() {
+    cd "$sources"/expat-*/
+    # Debian's source keeps the library in a folder of its own.
+    [ -f CMakeLists.txt ] || cd expat
+    cmake -S . -B build-msw -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_INSTALL_PREFIX="$prefix" -DEXPAT_SHARED_LIBS=OFF -DEXPAT_BUILD_TOOLS=OFF \
+        -DEXPAT_BUILD_EXAMPLES=OFF -DEXPAT_BUILD_TESTS=OFF -DEXPAT_BUILD_DOCS=OFF -DEXPAT_BUILD_PKGCONFIG=OFF
+    cmake --build build-msw -j"$jobs"
+    cmake --install build-msw
+}
+
 _tintra_msw_lcms2() {
     cd "$sources"/lcms2-*/
     CC="$cc" ./configure "${host[@]}" --prefix="$prefix" --disable-shared --enable-static \
@@ -102,29 +116,32 @@ _tintra_msw_gtest() {
     cmake --install "$sources/googletest-build"
 }
 
-# Static libraries, the MSW port, Unicode; zlib, libpng and libjpeg from
-# above; precompiled headers, which save much of every file's compile time.
-# Left out: what neither the program nor its tests use (XML and XRC, the
+# Static libraries, the MSW port, Unicode; zlib, libpng, libjpeg and expat
+# from above; precompiled headers, which save much of every file's compile
+# time. Left out: what neither the program nor its tests use (XRC, the
 # rich-text, styled-text, AUI, ribbon, media, web-view and OpenGL libraries,
-# the debug report, regular expressions, TIFF, web requests, and the
-# controls, dialogs and frameworks nothing here shows).
+# the debug report and its QA library, regular expressions, TIFF, web
+# requests, and the controls, dialogs and frameworks nothing here shows).
+# Only the libraries linked are made: the network library, which the build
+# makes always, is skipped by emptying its targets.
 _tintra_msw_wx() {
     cd "$sources"/wxwidgets3.2-*/
     mkdir -p build-msw
     cd build-msw
     CC="$cc" CXX="$cxx" CPPFLAGS="-I$prefix/include" LDFLAGS="-L$prefix/lib" \
         ../configure "${host[@]}" --prefix="$prefix" --with-msw --disable-shared --enable-unicode \
-        --with-zlib=sys --with-libpng=sys --with-libjpeg=sys --without-libtiff --without-expat \
+        --with-zlib=sys --with-libpng=sys --with-libjpeg=sys --without-libtiff --with-expat=sys \
         --without-regex --without-liblzma --without-libcurl --without-opengl --without-sdl \
         --disable-xrc --disable-richtext --disable-stc --disable-aui --disable-ribbon \
         --disable-mediactrl --disable-webview --disable-debugreport --disable-webrequest \
         --disable-svg --disable-sound --disable-joystick --disable-tests --enable-pch \
-        --disable-grid --disable-dataviewctrl --disable-treelist --disable-calendar --disable-datepick \
+        --disable-dataviewctrl --disable-treelist --disable-calendar --disable-datepick \
         --disable-timepick --disable-mdi --disable-mdidoc --disable-docview --disable-wizarddlg \
         --disable-richtooltip --disable-notifmsg --disable-taskbaricon --disable-fswatcher \
         --disable-secretstore --disable-addremovectrl --disable-actindicator --disable-bannerwindow \
         --disable-commandlinkbutton --disable-rearrangectrl --disable-infobar --disable-animatectrl \
         --disable-splash --disable-tipdlg
-    make -j"$jobs"
-    make install
+    local skipped=(__netlib___depname= __install_netlib___depname=)
+    make -j"$jobs" "${skipped[@]}"
+    make install "${skipped[@]}"
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include <wx/filename.h>
 #include <wx/html/htmlwin.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
@@ -12,11 +13,15 @@
 
 #include "framework/click_guard.h"
 #include "framework/doc_path.h"
+#include "framework/doc_toggle.h"
 #include "framework/executable_name.h"
+#include "framework/grid_binding.h"
+#include "framework/help_keys.h"
 #include "framework/record_text.h"
 #include "framework/run_protocol.h"
 #include "framework/settings_file.h"
 #include "framework/step_codes.h"
+#include "framework/whole_path_picker.h"
 #include "resources/pictures.h"
 
 namespace {
@@ -34,9 +39,11 @@ struct PickerRow {
     const char* dialogTitle;
     const char* filter;
     TextField field;
-    // An emptied output picker keeps the stored name: a conversion needs
-    // one. An emptied input picker drops its file.
-    bool keepWhenEmptied;
+    // The output picker names a file the program is to write: an emptied
+    // one keeps the stored name (a conversion needs one), and it need not
+    // exist. An emptied input picker drops its file; a typed input must
+    // name a file that exists.
+    bool isOutput;
 };
 
 // In the order of the pickers on the window and of the files on the command line.
@@ -46,6 +53,18 @@ const PickerRow kPickers[logo2cgats::kPickerCount] = {
     {"Spectral Data File", "Select a file", "*.txt", logo2cgats::kSpectralFile, false},
     {"Output T3 File", "Select output file", "*.ti3", logo2cgats::kOutputFile, true},
 };
+
+// Why the picker cannot keep the path (too long, or with characters the
+// code page has no byte for), or empty: the grid rows' own words.
+wxString RefusalFor(const PickerRow& row, const wxString& path)
+{
+    return GridBinding::RefusalFor(File(row.label, row.field, row.filter), path);
+}
+
+void ShowRefusal(wxWindow* parent, const wxString& why)
+{
+    wxMessageBox(why, "Message", wxOK | wxCENTRE, parent);
+}
 
 }  // namespace
 
@@ -165,9 +184,12 @@ void logo2cgats::BuildControls(int chainFlag)
     for (std::size_t i = 0; i < kPickerCount; ++i) {
         const PickerRow& row = kPickers[i];
         files->Add(new wxStaticText(box->GetStaticBox(), wxID_ANY, row.label), 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
-        auto* picker = new wxFilePickerCtrl(box->GetStaticBox(), wxID_ANY, FromRecordText(m_record.Get(row.field)),
-                                            row.dialogTitle, row.filter, wxDefaultPosition, wxSize(350, -1),
+        auto* picker = new wxFilePickerCtrl(box->GetStaticBox(), wxID_ANY, wxEmptyString, row.dialogTitle, row.filter,
+                                            wxDefaultPosition, wxSize(350, -1),
                                             wxFLP_OPEN | wxFLP_FILE_MUST_EXIST | wxFLP_USE_TEXTCTRL);
+        m_shownPaths[i] = FromRecordText(m_record.Get(row.field));
+        ShowWholePath(*picker, m_shownPaths[i]);
+        picker->Bind(wxEVT_FILEPICKER_CHANGED, [this, i](wxFileDirPickerEvent& event) { OnPathChanged(i, event); });
         files->Add(picker, 1, wxALL | wxEXPAND, 5);
         m_pickers[i] = picker;
     }
@@ -182,13 +204,14 @@ void logo2cgats::BuildControls(int chainFlag)
     column->Add(m_preview, 0, wxEXPAND | wxLEFT | wxRIGHT, 10);
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    m_cancelButton = new wxButton(this, kCancelCode, "Cancel");
+    m_cancelButton = new wxButton(this, kCancelCode, "&Cancel");
     buttons->Add(m_cancelButton, 0, wxALL, 5);
     m_docToggleButton =
-        new wxBitmapButton(this, wxID_ANY, PictureByName("doc.xpm"), wxDefaultPosition, wxDefaultSize, wxBORDER_SIMPLE);
+        new wxBitmapButton(this, wxID_ANY, PictureBundle("doc.xpm"), wxDefaultPosition, wxDefaultSize, wxBORDER_SIMPLE);
     buttons->Add(m_docToggleButton, 0, wxALL, 5);
+    DescribeDocToggle(*m_docToggleButton);
     buttons->AddStretchSpacer();
-    m_convertButton = new wxButton(this, kOkCode, "Convert");
+    m_convertButton = new wxButton(this, kOkCode, "C&onvert");
     buttons->Add(m_convertButton, 0, wxALL, 5);
     column->Add(buttons, 0, wxEXPAND | wxALL, 5);
     top->Add(column, 0, wxEXPAND | wxALL, 5);
@@ -211,6 +234,7 @@ void logo2cgats::LoadDoc()
         return;
     m_docWindow = new wxHtmlHelpWindow(m_docPanel, wxID_ANY, wxDefaultPosition, m_docPanel->GetClientSize(),
                                        wxTAB_TRAVERSAL | wxNO_BORDER, wxHF_PRINT | wxHF_FLAT_TOOLBAR);
+    AddHelpKeys(*m_docWindow, true);
     m_docPanel->GetSizer()->Add(m_docWindow, 1, wxEXPAND);
     m_docWindow->GetHtmlWindow()->LoadFile(page);
 }
@@ -228,10 +252,49 @@ void logo2cgats::ReadControlsInto(SettingsRecord& record) const
     record.Set(kTotalInkLimit, InkLimitFromText(ToRecordText(m_inkLimit->GetValue())));
     for (std::size_t i = 0; i < kPickerCount; ++i) {
         const PickerRow& row = kPickers[i];
-        const wxString path = m_pickers[i]->GetPath();
-        if (!path.empty() || !row.keepWhenEmptied)
+        const wxString path = ShownPath(i);
+        if (!path.empty() || !row.isOutput)
             record.Set(row.field, ToRecordText(path, row.field.width - 1));
     }
+}
+
+wxString logo2cgats::ShownPath(std::size_t index) const
+{
+    return m_pickers[index]->GetTextCtrl()->GetValue();
+}
+
+void logo2cgats::OnPathChanged(std::size_t index, wxFileDirPickerEvent& event)
+{
+    // Typed or chosen with "Browse": a path the field cannot hold is not
+    // taken, and the picker shows again the path it had.
+    const wxString why = RefusalFor(kPickers[index], event.GetPath());
+    if (why.empty()) {
+        m_shownPaths[index] = event.GetPath();
+        event.Skip();
+        return;
+    }
+    m_pickers[index]->SetPath(m_shownPaths[index]);
+    UpdatePreview();
+    ShowRefusal(this, why);
+}
+
+bool logo2cgats::RefusesAShownPath()
+{
+    for (std::size_t i = 0; i < kPickerCount; ++i) {
+        const PickerRow& row = kPickers[i];
+        const wxString path = ShownPath(i);
+        wxString why = RefusalFor(row, path);
+        if (why.empty() && !row.isOutput && !path.empty() && !wxFileName::FileExists(path))
+            why = wxString::Format("\"%s\" names no existing file:\n%s\n"
+                                   "Choose an existing file, or empty the field.",
+                                   row.label, path);
+        if (!why.empty()) {
+            m_pickers[i]->GetTextCtrl()->SetFocus();
+            ShowRefusal(this, why);
+            return true;
+        }
+    }
+    return false;
 }
 
 void logo2cgats::UpdatePreview()
@@ -246,16 +309,10 @@ void logo2cgats::UpdatePreview()
 
 std::optional<int> logo2cgats::Convert()
 {
-    // A file whose name the settings file cannot hold is not taken: nothing
-    // is saved or run, and the window stays open to choose another.
-    for (std::size_t i = 0; i < kPickerCount; ++i) {
-        const wxString why = CodePageRefusal(m_pickers[i]->GetPath());
-        if (!why.empty()) {
-            wxMessageBox(wxString::Format("\"%s\" cannot hold this file name.\n%s", kPickers[i].label, why), "Message",
-                         wxOK | wxICON_WARNING | wxCENTRE, this);
-            return std::nullopt;
-        }
-    }
+    // The pickers take only files that exist, and paths their fields hold:
+    // one they would not keep is neither saved nor converted.
+    if (RefusesAShownPath())
+        return std::nullopt;
     ReadGrid();
     SaveSettings();  // also when the conversion is refused below
     const std::optional<std::string> program = FindToolProgram(this, *m_binFolder, kProgram);

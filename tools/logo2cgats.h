@@ -26,7 +26,8 @@
 //
 // "Convert" ends the dialog with 5100 after a run, whatever the program's
 // exit status (kept in ExitStatus()); "Cancel", Escape, the close box and a
-// missing program end it with 5101.
+// missing program end it with 5101. "Convert" passes exactly the paths the
+// pickers show, whole.
 class logo2cgats : public wxDialog {
 public:
     static constexpr std::size_t kRecordSize = 4116;
@@ -93,6 +94,11 @@ private:
     // What the controls show now, over the given record.
     void ReadControlsInto(SettingsRecord& record) const;
     void UpdatePreview();
+    // The path a picker's text field shows: what "Convert" passes.
+    wxString ShownPath(std::size_t index) const;
+    void OnPathChanged(std::size_t index, wxFileDirPickerEvent& event);
+    // Says why when a picker shows a path it cannot keep.
+    bool RefusesAShownPath();
     void LoadDoc();
     void OnButton(wxCommandEvent& event);
     void OnDocToggle(wxCommandEvent& event);
@@ -108,6 +114,8 @@ private:
     wxCheckBox* m_verbose = nullptr;
     wxTextCtrl* m_inkLimit = nullptr;
     std::array<wxFilePickerCtrl*, kPickerCount> m_pickers{};
+    // The last path each picker took, shown again when it refuses one.
+    std::array<wxString, kPickerCount> m_shownPaths;
     wxButton* m_cancelButton = nullptr;
     wxBitmapButton* m_docToggleButton = nullptr;
     wxButton* m_convertButton = nullptr;

@@ -2,9 +2,12 @@
 // so the GUI can be tested and shown without them. One binary is installed
 // under each program's name; the name picks the file it leaves behind, and
 // TOOLSIM_* environment variables pick how the run goes (see README.md).
+#include "toolsim_cgats.h"
+#include "toolsim_display.h"
 #include "toolsim_platform.h"
 #include "toolsim_profile.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
@@ -149,6 +152,90 @@ void log(const std::string& line)
         std::fprintf(stderr, "toolsim: cannot write toolsim.log: %s\n", error.c_str());
 }
 
+bool isReader(const std::string& program)
+{
+    static const char* const readers[] = {"dispread", "printread", "scanin",      "fakeread",
+                                          "filmread", "cb2cgats",  "kodak2cgats", "logo2cgats"};
+    return std::find(std::begin(readers), std::end(readers), program) != std::end(readers);
+}
+
+// The name without the extension, when it has this one (any letter case).
+std::string withoutExtension(const std::string& name, const std::string& ext)
+{
+    return endsWithNoCase(name, ext) ? name.substr(0, name.size() - ext.size()) : name;
+}
+
+// What a reader measures: the target beside its output (printed .ti2 first,
+// then .ti1), or targen's default target when there is none to read.
+toolsim::PatchSet targetToMeasure(const std::string& outputPath)
+{
+    const std::string base = withoutExtension(outputPath, ".ti3");
+    for (const char* ext : {".ti2", ".ti1"})
+        if (auto set = toolsim::ReadPatchSet(base + ext))
+            return *set;
+    std::string ignored;
+    return toolsim::MakeTarget({}, ignored);
+}
+
+// The measurements colprof builds from: NAME.ti3, NAME being its output
+// name without a profile's or measurement file's extension.
+std::optional<toolsim::PatchSet> measurementsFor(const std::string& name)
+{
+    std::string base = name;
+    for (const char* ext : {".icm", ".icc", ".ti3"})
+        base = withoutExtension(base, ext);
+    return toolsim::ReadPatchSet(base + ".ti3");
+}
+
+// The file's content, or none with `error` set; `patches` is how many the
+// file holds or was made from.
+std::optional<std::string> outputContent(const std::string& program, const std::vector<std::string>& args,
+                                         const std::string& name, const std::string& path, std::size_t& patches,
+                                         std::string& error)
+{
+    std::string content = "TOOLSIM " + program + "\nargv " + jsonArray(args) + "\n";
+    if (program == "colprof") {
+        const auto measured = measurementsFor(name);
+        const std::string shortName = fs::path(name).filename().string();
+        content = measured ? toolsim::FittedProfile(*measured, args, shortName) : std::string();
+        if (content.empty())
+            content = toolsim::DisplayProfile(args, shortName);
+        else
+            patches = measured->patches.size();
+        if (content.empty()) {
+            error = "cannot make the profile";
+            return std::nullopt;
+        }
+    } else if (program == "targen" || isReader(program)) {
+        toolsim::PatchSet set = program == "targen" ? toolsim::MakeTarget(args, error) : targetToMeasure(path);
+        if (!error.empty())
+            return std::nullopt;
+        if (program != "targen")
+            toolsim::Measure(set);
+        patches = set.patches.size();
+        content = toolsim::PatchSetText(set, "toolsim " + program);
+        if (content.empty()) {
+            error = "cannot write the patches as CGATS";
+            return std::nullopt;
+        }
+    }
+    return content;
+}
+
+// With TOOLSIM_PATCH_MS, the run counts its patches out slowly, the way a
+// reading program reports them, so that a progress display can follow.
+void countPatches(const std::string& program, std::size_t patches)
+{
+    const auto ms = number("TOOLSIM_PATCH_MS", program);
+    if (!ms || *ms < 0)
+        return;
+    const std::size_t total = patches ? patches : 10;
+    for (std::size_t i = 1; i <= total; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(*ms));
+        say((i > 1 ? "\r" : "") + std::string("Patch ") + std::to_string(i) + " of " + std::to_string(total));
+    }
+    say("\n");
+}
 }  // namespace
 
 int main(int argc, char** argv)
@@ -179,21 +266,22 @@ int main(int argc, char** argv)
             std::this_thread::sleep_for(std::chrono::milliseconds(*ms));
     }
 
-    say("Progress 0%");
-    say("\rProgress 50%");
     const auto name = outputName(args);
     const auto path = name ? outputPath(program, *name) : std::nullopt;
-    if (path && !flag("TOOLSIM_NO_OUTPUT", program)) {
-        std::string content = "TOOLSIM " + program + "\nargv " + jsonArray(args) + "\n";
-        if (program == "colprof") {
-            content = toolsim::DisplayProfile(args, fs::path(*name).filename().string());
-            if (content.empty()) {
-                std::fprintf(stderr, "\n%s: cannot make the profile\n", program.c_str());
-                return 1;
-            }
-        }
+    const bool writes = path && !flag("TOOLSIM_NO_OUTPUT", program);
+    std::size_t patches = 0;
+    std::string error;
+    const auto content = writes ? outputContent(program, args, *name, *path, patches, error) : std::nullopt;
+    countPatches(program, patches);
+    say("Progress 0%");
+    say("\rProgress 50%");
+    if (writes && !content) {
+        std::fprintf(stderr, "\n%s: %s\n", program.c_str(), error.c_str());
+        return 1;
+    }
+    if (writes) {
         std::ofstream out(*path, std::ios::binary);
-        out << content;
+        out << *content;
         if (!out.flush()) {
             std::fprintf(stderr, "\n%s: cannot write %s\n", program.c_str(), path->c_str());
             return 1;

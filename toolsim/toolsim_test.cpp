@@ -15,10 +15,12 @@
 #include <pty.h>
 #endif
 
+#include <cctype>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -90,6 +92,40 @@ std::vector<std::string> lines(const std::string& text)
     for (std::string line; std::getline(in, line);)
         result.push_back(line);
     return result;
+}
+
+std::string lowerExtension(const std::string& name)
+{
+    std::string ext = fs::path(name).extension().string();
+    for (char& c : ext)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext;
+}
+
+// A CGATS file's keyword value and its data rows, split at blanks.
+std::string keyword(const std::string& cgats, const std::string& name)
+{
+    for (const std::string& line : lines(cgats))
+        if (line.rfind(name, 0) == 0 && line.size() > name.size() &&
+            std::isspace(static_cast<unsigned char>(line[name.size()])))
+            return line.substr(line.find_first_not_of(" \t", name.size()));
+    return {};
+}
+
+std::vector<std::vector<std::string>> dataRows(const std::string& cgats)
+{
+    std::vector<std::vector<std::string>> rows;
+    bool inside = false;
+    for (const std::string& line : lines(cgats)) {
+        if (line == "END_DATA")
+            break;
+        if (inside) {
+            std::istringstream fields(line);
+            rows.emplace_back(std::istream_iterator<std::string>(fields), std::istream_iterator<std::string>());
+        }
+        inside = inside || line == "BEGIN_DATA";
+    }
+    return rows;
 }
 
 double ms(const timeval& t)
@@ -372,6 +408,10 @@ TEST_F(Toolsim, WritesTheFileTheNextStepExpects)
                 EXPECT_EQ(content.substr(36, 4), "acsp") << name;
                 const auto byte = [&](size_t i) { return static_cast<size_t>(static_cast<unsigned char>(content[i])); };
                 EXPECT_EQ(byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3), content.size()) << name;
+            } else if (lowerExtension(name) == ".ti1") {
+                EXPECT_EQ(content.rfind("CTI1\n", 0), 0u) << name << ": a CGATS target";
+            } else if (lowerExtension(name) == ".ti3") {
+                EXPECT_EQ(content.rfind("CTI3\n", 0), 0u) << name << ": CGATS measurements";
             } else {
                 EXPECT_EQ(content.rfind("TOOLSIM " + c.program + "\n", 0), 0u) << name;
             }
@@ -394,6 +434,148 @@ TEST_F(Toolsim, UnwritableOutputFails)
     const Result r = run(work, "dispcal", {"missing/out"});
     EXPECT_EQ(describe(r.status), "exit 1");
     EXPECT_NE(r.err.find("missing/out.cal"), std::string::npos) << r.err;
+}
+
+TEST_F(Toolsim, TargenWritesThePatchesItsArgumentsAskFor)
+{
+    struct Case {
+        Args args;
+        std::size_t patches;
+        std::string fields;              // the data format line
+        std::vector<std::string> first;  // the first row
+    };
+    const std::vector<Case> table = {
+        {{"out"}, 64, "SAMPLE_ID\tRGB_R\tRGB_G\tRGB_B", {"1", "0.00000", "0.00000", "0.00000"}},  // a 4-step grid
+        {{"-v", "-d3", "-f10", "out"}, 10, "SAMPLE_ID\tRGB_R\tRGB_G\tRGB_B", {"1", "50.00000", "33.33333", "20.00000"}},
+        {{"-d3", "-e4", "-f10", "out"},
+         14,
+         "SAMPLE_ID\tRGB_R\tRGB_G\tRGB_B",
+         {"1", "100.00000", "100.00000", "100.00000"}},
+        {{"-d3", "-s5", "-g5", "out"}, 20, "SAMPLE_ID\tRGB_R\tRGB_G\tRGB_B", {"1", "0.00000", "0.00000", "0.00000"}},
+        {{"-d4", "-e1", "-m3", "out"},
+         82,
+         "SAMPLE_ID\tCMYK_C\tCMYK_M\tCMYK_Y\tCMYK_K",
+         {"1", "0.00000", "0.00000", "0.00000", "0.00000"}},  // white paper has no ink
+        {{"-d0", "-g3", "out"}, 3, "SAMPLE_ID\tGRAY_G", {"1", "0.00000"}},
+        {{"-d2", "-e1", "out"}, 1, "SAMPLE_ID\tCMY_C\tCMY_M\tCMY_Y", {"1", "0.00000", "0.00000", "0.00000"}},
+    };
+    for (const Case& c : table) {
+        const fs::path work = newWork();
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        const Result r = run(work, "targen", c.args);
+        ASSERT_EQ(describe(r.status), "exit 0") << r.err;
+        const std::string ti1 = readFile(work / "out.ti1");
+        EXPECT_EQ(keyword(ti1, "NUMBER_OF_SETS"), std::to_string(c.patches));
+        const auto rows = dataRows(ti1);
+        ASSERT_EQ(rows.size(), c.patches);
+        EXPECT_NE(ti1.find("\n " + c.fields + "\n"), std::string::npos) << ti1.substr(0, 300);
+        EXPECT_EQ(rows.front(), c.first);
+        EXPECT_EQ(rows.back().front(), std::to_string(c.patches));
+    }
+}
+
+TEST_F(Toolsim, TargenRefusesCountsThatAreNoCounts)
+{
+    for (const Args& args : {Args{"-f-5", "out"}, Args{"-ex", "out"}, Args{"-m100", "out"}}) {
+        const fs::path work = newWork();
+        SCOPED_TRACE(::testing::PrintToString(args));
+        const Result r = run(work, "targen", args);
+        EXPECT_EQ(describe(r.status), "exit 1");
+        EXPECT_NE(r.err.find("targen: "), std::string::npos) << r.err;
+        EXPECT_EQ(files(work), (std::set<std::string>{"toolsim.log"}));
+    }
+}
+
+TEST_F(Toolsim, ReadersMeasureTheTargetBesideTheirOutputAlikeEveryTime)
+{
+    struct Case {
+        std::string reader;
+        Args targen;  // none: no target beside the output
+        std::size_t patches;
+        std::string device;  // the device fields' colour
+    };
+    const std::vector<Case> table = {
+        {"dispread", {"-d3", "-e2", "-f20", "out"}, 22, "RGB"},
+        {"printread", {"-d4", "-f12", "out"}, 12, "CMYK"},
+        {"scanin", {}, 64, "RGB"},  // targen's default target
+    };
+    for (const Case& c : table) {
+        SCOPED_TRACE(c.reader);
+        std::vector<std::string> measured;
+        for (int round = 0; round < 2; ++round) {
+            const fs::path work = newWork();
+            if (!c.targen.empty()) {
+                ASSERT_EQ(describe(run(work, "targen", c.targen).status), "exit 0");
+            }
+            const Result r = run(work, c.reader, {"-v", "out"});
+            ASSERT_EQ(describe(r.status), "exit 0") << r.err;
+            measured.push_back(readFile(work / "out.ti3"));
+        }
+        EXPECT_EQ(measured[0], measured[1]) << "the noise repeats";
+        const std::string& ti3 = measured[0];
+        EXPECT_EQ(keyword(ti3, "COLOR_REP"), "\"" + c.device + "_XYZ\"");
+        EXPECT_EQ(keyword(ti3, "NUMBER_OF_SETS"), std::to_string(c.patches));
+        const auto rows = dataRows(ti3);
+        ASSERT_EQ(rows.size(), c.patches);
+        // The device's white, where the target has one, measures Y = 100 give or take the noise.
+        for (const auto& row : rows) {
+            const bool rgbWhite =
+                c.device == "RGB" && row[1] == "100.00000" && row[2] == "100.00000" && row[3] == "100.00000";
+            if (rgbWhite) {
+                EXPECT_NEAR(std::stod(row[row.size() - 2]), 100, 0.5);
+            }
+        }
+    }
+}
+
+TEST_F(Toolsim, ColprofFitsTheMeasurementsGivenAndOtherwiseFollowsItsArguments)
+{
+    const Args colprof{"-v", "-qm", "-iD50", "out"};
+    const auto profileAfter = [&](const Args& targen, const std::string& reader) {
+        const fs::path work = newWork();
+        if (!targen.empty()) {
+            EXPECT_EQ(describe(run(work, "targen", targen).status), "exit 0");
+            EXPECT_EQ(describe(run(work, reader, {"out"}).status), "exit 0");
+        }
+        const Result r = run(work, "colprof", colprof);
+        EXPECT_EQ(describe(r.status), "exit 0") << r.err;
+        // The header's creation time (bytes 24 to 35) differs between runs.
+        std::string profile = readFile(work / "out.icm");
+        return profile.size() > 36 ? profile.erase(24, 12) : profile;
+    };
+    const std::string alone = profileAfter({}, "");
+    const std::string fitted = profileAfter({"-d3", "out"}, "dispread");
+    ASSERT_FALSE(alone.empty());
+    ASSERT_FALSE(fitted.empty());
+    EXPECT_NE(fitted, alone) << "fitted to the measurements, not made from -q and -i";
+    EXPECT_EQ(fitted, profileAfter({"-d3", "out"}, "dispread")) << "the same measurements fit alike";
+    EXPECT_EQ(profileAfter({"-d4", "out"}, "printread"), alone) << "CMYK measurements are not fitted";
+}
+
+TEST_F(Toolsim, PatchMsCountsThePatchesOutSlowly)
+{
+    struct Case {
+        std::string program;
+        Args args;
+        std::string counted;  // the last count
+    };
+    const std::vector<Case> table = {
+        {"targen", {"-f5", "out"}, "Patch 5 of 5\n"},
+        {"dispcal", {"out"}, "Patch 10 of 10\n"},  // no patches: ten steps
+    };
+    for (const Case& c : table) {
+        const fs::path work = newWork();
+        SCOPED_TRACE(c.program);
+        const Result r = run(work, c.program, c.args, {{"TOOLSIM_PATCH_MS", "40"}});
+        ASSERT_EQ(describe(r.status), "exit 0") << r.err;
+        EXPECT_NE(r.out.find(" stand-in)\nPatch 1 of "), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("\rPatch 2 of "), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("\r" + c.counted + "Progress 0%"), std::string::npos) << r.out;
+        EXPECT_GE(r.wallMs, c.counted == "Patch 5 of 5\n" ? 200 : 400);
+        EXPECT_LT(r.cpuMs, 150);
+    }
+    const fs::path work = newWork();
+    EXPECT_EQ(run(work, "targen", {"-f5", "out"}).out.find("Patch"), std::string::npos) << "not without it";
 }
 
 TEST_F(Toolsim, ExitCodePerProgramWinsOverGlobal)

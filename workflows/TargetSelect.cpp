@@ -3,6 +3,7 @@
 #include <wx/sizer.h>
 
 #include "framework/cancel_keys.h"
+#include "framework/mnemonics.h"
 #include "framework/step_codes.h"
 
 namespace {
@@ -26,11 +27,15 @@ TargetSelect::TargetSelect(wxWindow* parent, wxWindowID id, const wxString& titl
                            const wxSize& size, long style)
     : wxDialog(parent, id, title, pos, size, style, "dialog")
 {
+    std::vector<wxString> texts;
+    for (const Choice& choice : kChoices)
+        texts.push_back(choice.label);
+    const std::vector<wxString> labels = WithMnemonics(texts);
     auto* column = new wxBoxSizer(wxVERTICAL);
     for (std::size_t i = 0; i < m_buttons.size(); ++i) {
         const Choice& choice = kChoices[i];
-        m_buttons[i] = new wxButton(this, choice.id, choice.label, wxDefaultPosition, wxDefaultSize, 0,
-                                    wxDefaultValidator, "button");
+        m_buttons[i] =
+            new wxButton(this, choice.id, labels[i], wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "button");
         column->Add(m_buttons[i], 0, wxALIGN_CENTER | wxALL, choice.border);
     }
     SetSizer(column);

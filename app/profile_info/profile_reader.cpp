@@ -10,6 +10,8 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 
+#include "app/profile_info/lcms_handles.h"
+
 namespace {
 
 // Profiles with large tables reach a few megabytes; anything past this is
@@ -22,19 +24,6 @@ constexpr int kEdgeSteps = 16;
 constexpr int kCurveSamples = 129;
 
 using Matrix = std::array<double, 9>;  // row-major
-
-struct ContextCloser {
-    void operator()(cmsContext context) const { cmsDeleteContext(context); }
-};
-struct ProfileCloser {
-    void operator()(void* profile) const { cmsCloseProfile(profile); }
-};
-struct TransformCloser {
-    void operator()(void* transform) const { cmsDeleteTransform(transform); }
-};
-using ContextPtr = std::unique_ptr<std::remove_pointer_t<cmsContext>, ContextCloser>;
-using ProfilePtr = std::unique_ptr<void, ProfileCloser>;
-using TransformPtr = std::unique_ptr<void, TransformCloser>;
 
 // Little CMS reports problems through its context; the first one is the
 // one that explains a failure.
@@ -62,6 +51,24 @@ wxString SignatureText(std::uint32_t signature)
         text += (c >= 0x20 && c < 0x7F) ? c : '?';
     }
     return text;
+}
+
+// The tag table as the file gives it. Little CMS drops an entry whose data
+// lie outside the profile, and reports a tag it has read at the size it
+// would write it with; the list shows every entry and the size it gives.
+std::vector<ProfileInfo::Tag> ReadTagTable(const std::vector<unsigned char>& bytes, std::uint32_t profileSize)
+{
+    std::vector<ProfileInfo::Tag> tags;
+    const std::uint32_t count = BigEndian32(&bytes[kHeaderAndTagCount - 4]);
+    for (std::uint64_t i = 0, at = kHeaderAndTagCount; i < count && at + 12 <= profileSize; ++i, at += 12) {
+        ProfileInfo::Tag tag;
+        tag.signature = SignatureText(BigEndian32(&bytes[at]));
+        tag.offset = BigEndian32(&bytes[at + 4]);
+        tag.size = BigEndian32(&bytes[at + 8]);
+        tag.damaged = std::uint64_t(tag.offset) + tag.size > profileSize;
+        tags.push_back(tag);
+    }
+    return tags;
 }
 
 wxString Failure(const wxString& path, const wxString& reason)
@@ -342,13 +349,13 @@ void ReadGamut(cmsContext context, cmsHPROFILE profile, const DeviceWhite& white
         return;
     }
     if (cmsChannelsOfColorSpace(cmsGetColorSpace(profile)) == 1) {
-        info.gamutKind = "none: a single channel shows only its white point's chromaticity";
+        info.gamutKind = "none: one channel has a single chromaticity";
         return;
     }
     ReadDeviceOutline(context, profile, white, info);
     if (info.gamut.size() < 3) {
         info.gamut.clear();
-        info.gamutKind = "none: the device space could not be mapped through the profile";
+        info.gamutKind = "none: the device space could not be mapped";
         return;
     }
     info.gamutKind = "outline of the device space's boundary";
@@ -426,11 +433,7 @@ ProfileReadResult ReadProfileBytes(const std::vector<unsigned char>& bytes, cons
     info.version = wxString::Format("%u.%u.%u", version >> 24, (version >> 20) & 0xF, (version >> 16) & 0xF);
     info.renderingIntent = IntentName(cmsGetHeaderRenderingIntent(h));
     info.created = CreationDate(h);
-    const cmsInt32Number tagCount = cmsGetTagCount(h);
-    for (cmsInt32Number i = 0; i < tagCount; ++i) {
-        const cmsTagSignature tag = cmsGetTagSignature(h, static_cast<cmsUInt32Number>(i));
-        info.tags.push_back({SignatureText(tag), cmsReadRawTag(h, tag, nullptr, 0)});
-    }
+    info.tags = ReadTagTable(bytes, declared);
 
     const DeviceWhite white(h);
     info.whitePoint = white.White();

@@ -12,8 +12,10 @@
 // What the profile window shows of one ICC profile, read with Little CMS.
 struct ProfileInfo {
     struct Tag {
-        wxString signature;  // four characters, trailing blanks kept
+        wxString signature;        // four characters, trailing blanks kept
+        std::uint32_t offset = 0;  // as the tag table gives them
         std::uint32_t size = 0;
+        bool damaged = false;  // its data lie (partly) outside the profile
     };
     struct Primary {
         wxString name;  // "Red", "Green", "Blue"

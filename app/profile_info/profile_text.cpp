@@ -6,12 +6,17 @@ namespace {
 
 wxString XyzText(const Xyz& v)
 {
-    return wxString::Format("X %.4f  Y %.4f  Z %.4f", v.X, v.Y, v.Z);
+    return "X " + FigureText(v.X, 4) + "  Y " + FigureText(v.Y, 4) + "  Z " + FigureText(v.Z, 4);
 }
 
 wxString XyText(const XyPoint& p)
 {
-    return wxString::Format("x %.4f  y %.4f", p.x, p.y);
+    return "x " + FigureText(p.x, 4) + "  y " + FigureText(p.y, 4);
+}
+
+wxString Percent(double share)
+{
+    return wxString::Format("%6s %%", FigureText(100 * share, 1));
 }
 
 void Line(wxString& text, const wxString& label, const wxString& value)
@@ -21,6 +26,14 @@ void Line(wxString& text, const wxString& label, const wxString& value)
 }
 
 }  // namespace
+
+wxString FigureText(double value, int decimals)
+{
+    wxString text = wxString::FromCDouble(value, decimals);
+    if (text.StartsWith("-") && text.find_first_not_of("-0.") == wxString::npos)
+        text.Remove(0, 1);
+    return text;
+}
 
 wxString ShortName(const ProfileInfo& info)
 {
@@ -44,11 +57,11 @@ wxString DescribeProfile(const ProfileInfo& info)
     Line(text, "Created", info.created.empty() ? wxString("not set") : info.created);
     Line(text, "Size", wxString::Format("%llu bytes", static_cast<unsigned long long>(info.size)));
 
-    text << "\nWhite point" << (info.adapted ? " (taken back through the profile's chromatic adaptation)" : "")
-         << "\n  " << XyzText(info.whitePoint) << "\n  " << XyText(info.whiteXy) << "\n  CCT "
+    text << "\nWhite point" << (info.adapted ? " (undoing the profile's chromatic adaptation)" : "") << "\n  "
+         << XyzText(info.whitePoint) << "\n  " << XyText(info.whiteXy) << "\n  CCT "
          << (info.cct > 0 ? wxString::Format("%.0f K", info.cct) : wxString("undefined for this point")) << "\n";
     if (info.storedWhitePoint && info.adapted)
-        text << "  media white point tag as stored: " << XyzText(*info.storedWhitePoint) << "\n";
+        text << "  stored media white point: " << XyzText(*info.storedWhitePoint) << "\n";
 
     if (!info.primaries.empty()) {
         text << "\nPrimaries\n";
@@ -59,26 +72,32 @@ wxString DescribeProfile(const ProfileInfo& info)
 
     text << "\nGamut: " << info.gamutKind << "\n";
     if (!info.gamut.empty()) {
-        text << wxString::Format("  xy area %.4f\n", PolygonArea(info.gamut));
+        text << "  xy area " << FigureText(PolygonArea(info.gamut), 4) << "\n";
         text << "  xy-area coverage of each reference by the gamut:\n";
         for (const ReferenceFigures& figures : info.references)
-            text << wxString::Format("    %-18s %6.1f %%\n", figures.reference, 100 * figures.coverage);
+            text << wxString::Format("    %-18s ", figures.reference) << Percent(figures.coverage) << "\n";
         text << "  gamut's xy area relative to each reference:\n";
         for (const ReferenceFigures& figures : info.references)
-            text << wxString::Format("    %-18s %6.1f %%\n", figures.reference, 100 * figures.relativeArea);
+            text << wxString::Format("    %-18s ", figures.reference) << Percent(figures.relativeArea) << "\n";
     }
 
     if (!info.curves.empty()) {
         text << "\nTone curves\n";
         for (const ProfileInfo::ToneCurve& curve : info.curves)
             text << wxString::Format("  %-6s ", curve.channel)
-                 << (curve.gamma > 0 ? wxString::Format("gamma about %.2f", curve.gamma)
-                                     : wxString("no single gamma fits"))
+                 << (curve.gamma > 0 ? "gamma about " + FigureText(curve.gamma, 2) : wxString("no single gamma fits"))
                  << "\n";
     }
 
     text << wxString::Format("\nTags (%zu)\n", info.tags.size());
-    for (const ProfileInfo::Tag& tag : info.tags)
-        text << "  " << tag.signature << wxString::Format("  %u bytes\n", tag.size);
+    bool damaged = false;
+    for (const ProfileInfo::Tag& tag : info.tags) {
+        text << "  " << tag.signature
+             << (tag.damaged ? wxString::Format("  damaged: %u bytes at offset %u\n", tag.size, tag.offset)
+                             : wxString::Format("  %u bytes\n", tag.size));
+        damaged = damaged || tag.damaged;
+    }
+    if (damaged)
+        text << "  A damaged tag's data lie outside the profile: it is not read.\n";
     return text;
 }

@@ -1,10 +1,11 @@
 #include "app/profile_info/profile_window.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <wx/button.h>
-#include <wx/dcbuffer.h>
 #include <wx/dcmemory.h>
+#include <wx/display.h>
 #include <wx/file.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
@@ -13,126 +14,71 @@
 #include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/panel.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
 #include "app/profile_info/diagram_scene.h"
 #include "app/profile_info/profile_text.h"
+#include "app/profile_info/scene_font.h"
+#include "app/profile_info/scene_panel.h"
+#include "framework/accessible_name.h"
+#include "framework/cancel_keys.h"
 
 namespace {
 
 const char* const kEllipsis = "\xE2\x80\xA6";
+
+// The pictures' first sizes, and the least sizes of the pictures and texts
+// once the window is open.
+const wxSize kDiagramSize(440, 500);
+const wxSize kCurvesSize(440, 200);
+const wxSize kLeastDiagram(240, 280);
+const wxSize kLeastCurves(240, 120);
+const wxSize kLeastText(200, 200);
+constexpr int kColumnGap = 8;
 
 wxString Label(const char* text)
 {
     return wxString::FromUTF8(text) + wxString::FromUTF8(kEllipsis);
 }
 
-wxColour ToColour(const Rgba& c)
+// Room for the widest line of figures in the text's font, beside its
+// scroll bar and borders.
+int FigureColumnWidth(wxTextCtrl& text)
 {
-    return wxColour(c.r, c.g, c.b, c.a);
-}
-
-void DrawScene(wxGraphicsContext& gc, const Scene& scene)
-{
-    gc.SetAntialiasMode(wxANTIALIAS_DEFAULT);
-    gc.SetPen(*wxTRANSPARENT_PEN);
-    gc.SetBrush(wxBrush(ToColour(scene.background)));
-    gc.DrawRectangle(0, 0, scene.width, scene.height);
-    for (const SceneItem& item : scene.items) {
-        if (const auto* path = std::get_if<ScenePath>(&item)) {
-            if (path->points.empty())
-                continue;
-            wxGraphicsPath shape = gc.CreatePath();
-            shape.MoveToPoint(path->points[0].x, path->points[0].y);
-            for (std::size_t i = 1; i < path->points.size(); ++i)
-                shape.AddLineToPoint(path->points[i].x, path->points[i].y);
-            if (path->closed)
-                shape.CloseSubpath();
-            if (path->fill) {
-                gc.SetBrush(wxBrush(ToColour(*path->fill)));
-                gc.FillPath(shape);
-            }
-            if (path->width <= 0)
-                continue;
-            gc.SetPen(gc.CreatePen(wxGraphicsPenInfo(ToColour(path->stroke))
-                                       .Width(path->width)
-                                       .Style(path->dashed ? wxPENSTYLE_SHORT_DASH : wxPENSTYLE_SOLID)
-                                       .Join(wxJOIN_ROUND)));
-            gc.StrokePath(shape);
-        } else if (const auto* marker = std::get_if<SceneMarker>(&item)) {
-            wxGraphicsPath circle = gc.CreatePath();
-            circle.AddCircle(marker->centre.x, marker->centre.y, marker->radius);
-            gc.SetBrush(wxBrush(ToColour(marker->fill)));
-            gc.SetPen(gc.CreatePen(wxGraphicsPenInfo(ToColour(marker->stroke)).Width(1.5)));
-            gc.FillPath(circle);
-            gc.StrokePath(circle);
-        } else if (const auto* text = std::get_if<SceneText>(&item)) {
-            gc.SetFont(wxFont(wxFontInfo(wxSize(0, static_cast<int>(text->size + 0.5))).Family(wxFONTFAMILY_SWISS)),
-                       ToColour(text->colour));
-            double width = 0, height = 0, descent = 0, leading = 0;
-            gc.GetTextExtent(text->text, &width, &height, &descent, &leading);
-            const double x = text->anchor == SceneText::kStart ? text->at.x
-                : text->anchor == SceneText::kMiddle           ? text->at.x - width / 2
-                                                               : text->at.x - width;
-            gc.DrawText(text->text, x, text->at.y - (height - descent));
-        }
-    }
+    return text.GetTextExtent(wxString('0', kWidestFigureLine)).x +
+        wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, &text) + 16;
 }
 
 }  // namespace
 
-// A picture drawn anti-aliased from a scene made for its current size.
-class ScenePanel : public wxWindow {
-public:
-    ScenePanel(wxWindow* parent, std::function<Scene(double, double)> make, const wxSize& minimum)
-        : wxWindow(parent, wxID_ANY, wxDefaultPosition, minimum, wxFULL_REPAINT_ON_RESIZE), m_make(std::move(make))
-    {
-        SetBackgroundStyle(wxBG_STYLE_PAINT);
-        SetMinSize(minimum);
-        Bind(wxEVT_PAINT, &ScenePanel::OnPaint, this);
-    }
-
-    void SetPaintedHook(std::function<void()> hook) { m_painted = std::move(hook); }
-
-private:
-    void OnPaint(wxPaintEvent&)
-    {
-        wxAutoBufferedPaintDC dc(this);
-        const wxSize size = GetClientSize();
-        std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
-        if (gc)
-            DrawScene(*gc, m_make(size.x, size.y));
-        if (m_painted)
-            m_painted();
-    }
-
-    std::function<Scene(double, double)> m_make;
-    std::function<void()> m_painted;
-};
-
 ProfileInfoWindow::ProfileInfoWindow(wxWindow* parent, const wxString& workingFolder)
-    : wxFrame(parent, wxID_ANY, "Profile Information"), m_folder(workingFolder)
+    : wxFrame(parent, wxID_ANY, "Profile Information"), m_folder(workingFolder), m_measure(ToolkitTextMeasure())
 {
     auto* panel = new wxPanel(this);
-    m_open = new wxButton(panel, wxID_ANY, Label("Open"));
-    m_compare = new wxButton(panel, wxID_ANY, Label("Compare with"));
-    m_save = new wxButton(panel, wxID_ANY, Label("Save picture"));
+    m_open = new wxButton(panel, wxID_ANY, Label("&Open"));
+    m_compare = new wxButton(panel, wxID_ANY, Label("Co&mpare with"));
+    m_save = new wxButton(panel, wxID_ANY, Label("&Save picture"));
     m_compare->Disable();
+    m_save->Disable();  // nothing to draw yet
     m_open->SetToolTip("Open an ICC profile (*.icc, *.icm)");
     m_compare->SetToolTip("Open a second profile to compare with the first");
     m_save->SetToolTip("Save the chromaticity diagram as PNG or SVG");
 
     m_diagram = new ScenePanel(
-        panel, [this](double w, double h) { return ChromaticityScene(Shown(), w, h); }, wxSize(440, 480));
+        panel, [this](double w, double h) { return ChromaticityScene(Shown(), w, h, m_measure); }, kDiagramSize);
     m_curves = new ScenePanel(
-        panel, [this](double w, double h) { return CurvesScene(Shown(), w, h); }, wxSize(440, 200));
+        panel, [this](double w, double h) { return CurvesScene(Shown(), w, h, m_measure); }, kCurvesSize);
     const wxFont fixed(wxFontInfo().Family(wxFONTFAMILY_TELETYPE));
     for (wxTextCtrl*& text : m_text) {
-        text = new wxTextCtrl(panel, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(420, -1),
+        text = new wxTextCtrl(panel, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                               wxTE_MULTILINE | wxTE_READONLY | wxTE_DONTWRAP | wxHSCROLL);
         text->SetFont(fixed);
     }
+    const int textWidth = FigureColumnWidth(*m_text[kProfile]);
+    for (wxTextCtrl* text : m_text)
+        text->SetMinSize(wxSize(textWidth, kLeastText.y));
     m_text[kProfile]->SetValue("Open a profile to see what it holds.");
     m_text[kComparison]->Hide();
 
@@ -140,19 +86,32 @@ ProfileInfoWindow::ProfileInfoWindow(wxWindow* parent, const wxString& workingFo
     for (wxButton* button : {m_open, m_compare, m_save})
         buttons->Add(button, 0, wxRIGHT, 8);
     auto* pictures = new wxBoxSizer(wxVERTICAL);
-    pictures->Add(m_diagram, 3, wxEXPAND | wxBOTTOM, 6);
-    pictures->Add(m_curves, 1, wxEXPAND);
+    pictures->Add(m_diagram, kDiagramSize.y, wxEXPAND | wxBOTTOM, 6);
+    pictures->Add(m_curves, kCurvesSize.y, wxEXPAND);
+    // The pictures and the columns share the window in the proportions of
+    // their first sizes: the diagram grows with the window, and so do the
+    // texts. (A box sizer's least size gives every item at least its own in
+    // those proportions.)
     auto* body = new wxBoxSizer(wxHORIZONTAL);
-    body->Add(pictures, 0, wxEXPAND | wxRIGHT, 8);
-    body->Add(m_text[kProfile], 1, wxEXPAND | wxRIGHT, 8);
-    body->Add(m_text[kComparison], 1, wxEXPAND);
+    body->Add(pictures, kDiagramSize.x, wxEXPAND | wxRIGHT, kColumnGap);
+    body->Add(m_text[kProfile], textWidth, wxEXPAND | wxRIGHT, kColumnGap);
+    body->Add(m_text[kComparison], textWidth, wxEXPAND);
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(buttons, 0, wxALL, 8);
     top->Add(body, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
     panel->SetSizer(top);
     auto* frameSizer = new wxBoxSizer(wxVERTICAL);
     frameSizer->Add(panel, 1, wxEXPAND);
+    // First the size that shows the diagram whole and every figure column of
+    // the text; then the columns may be made narrower (the texts scroll), so
+    // that a comparison fits in the same window.
     SetSizerAndFit(frameSizer);
+    m_openedSize = GetClientSize();
+
+    // Pictures say nothing to a screen reader: their names do.
+    SetAccessibleName(*m_diagram, "Chromaticity diagram");
+    SetAccessibleName(*m_curves, "Tone curves");
+    CloseOnEscapeOrCtrlW(*this);
 
     m_open->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ChooseProfile(kProfile); });
     m_compare->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ChooseProfile(kComparison); });
@@ -167,6 +126,11 @@ const ProfileInfo* ProfileInfoWindow::Profile(int slot) const
 wxWindow* ProfileInfoWindow::Diagram() const
 {
     return m_diagram;
+}
+
+wxWindow* ProfileInfoWindow::Curves() const
+{
+    return m_curves;
 }
 
 void ProfileInfoWindow::SetDiagramPaintedHook(std::function<void()> hook)
@@ -197,15 +161,48 @@ bool ProfileInfoWindow::OpenProfile(const wxString& path, int slot)
     }
     m_profiles[slot] = std::move(result.info);
     m_text[slot]->SetValue(DescribeProfile(*m_profiles[slot]));
-    if (slot == kComparison && !m_text[slot]->IsShown()) {
-        m_text[slot]->Show();
-        Layout();
-        Fit();
-    }
+    if (slot == kComparison && !m_text[slot]->IsShown())
+        ShowComparisonColumn();
     m_compare->Enable(m_profiles[kProfile].has_value());
+    m_save->Enable();
     m_diagram->Refresh();
     m_curves->Refresh();
     return true;
+}
+
+void ProfileInfoWindow::ShowComparisonColumn()
+{
+    // A size the user gave the window is kept: the columns share it, the
+    // texts scrolling where they must. At the size it opened with, the
+    // window widens by the column, as far as the screen allows.
+    const wxSize client = GetClientSize();
+    int width = client.x;
+    if (client == m_openedSize) {
+        const wxRect screen = wxDisplay(this).GetClientArea();
+        // Its first width, before the columns may narrow.
+        width = std::min(client.x + m_text[kComparison]->GetMinSize().x + kColumnGap,
+                         screen.width - (GetSize().x - client.x));
+    }
+    m_diagram->SetMinSize(kLeastDiagram);
+    m_curves->SetMinSize(kLeastCurves);
+    for (wxTextCtrl* text : m_text)
+        text->SetMinSize(kLeastText);
+    m_text[kComparison]->Show();
+    const wxSize least = GetSizer()->GetMinSize();
+    SetMinClientSize(least);
+    SetClientSize(wxSize(std::max(width, least.x), std::max(client.y, least.y)));
+    Layout();
+    KeepOnScreen();
+}
+
+void ProfileInfoWindow::KeepOnScreen()
+{
+    const wxRect screen = wxDisplay(this).GetClientArea();
+    wxRect frame = GetRect();
+    if (frame.GetRight() > screen.GetRight())
+        frame.x = std::max(screen.x, screen.GetRight() - frame.width + 1);
+    if (frame.GetPosition() != GetPosition())
+        Move(frame.GetPosition());
 }
 
 void ProfileInfoWindow::ChooseProfile(int slot)
@@ -242,7 +239,7 @@ void ProfileInfoWindow::ChoosePicture()
 bool ProfileInfoWindow::SavePicture(const wxString& path)
 {
     wxLogNull quiet;  // failures are reported below, once, naming the file
-    const Scene scene = ChromaticityScene(Shown(), kPictureWidth, kPictureHeight);
+    const Scene scene = ChromaticityScene(Shown(), kPictureWidth, kPictureHeight, m_measure);
     bool written = false;
     if (wxFileName(path).GetExt().Lower() == "svg") {
         const std::string svg = SvgDocument(scene);
@@ -268,6 +265,7 @@ bool ProfileInfoWindow::SavePicture(const wxString& path)
 ProfileInfoWindow* ShowProfileInfoWindow(wxWindow* parent, const wxString& workingFolder)
 {
     auto* window = new ProfileInfoWindow(parent, workingFolder);
+    window->CentreOnParent();
     window->Show();
     return window;
 }

@@ -5,6 +5,7 @@
 #include <wx/frame.h>
 
 #include "app/profile_info/profile_reader.h"
+#include "app/profile_info/scene_text.h"
 
 class wxButton;
 class wxTextCtrl;
@@ -36,6 +37,7 @@ public:
     wxButton* SaveButton() const { return m_save; }
     wxTextCtrl* InfoText(int slot) const { return m_text[slot]; }
     wxWindow* Diagram() const;
+    wxWindow* Curves() const;
     // Called after every paint of the diagram.
     void SetDiagramPaintedHook(std::function<void()> hook);
 
@@ -45,11 +47,15 @@ public:
 
 private:
     std::vector<const ProfileInfo*> Shown() const;
+    void ShowComparisonColumn();
+    void KeepOnScreen();
     void ChooseProfile(int slot);
     void ChoosePicture();
     void Report(const wxString& message);
 
     wxString m_folder;  // where the file pickers open
+    TextMeasure m_measure;
+    wxSize m_openedSize;  // the client size the window opened with
     std::optional<ProfileInfo> m_profiles[2];
     wxButton* m_open = nullptr;
     wxButton* m_compare = nullptr;

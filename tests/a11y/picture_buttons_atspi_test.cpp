@@ -70,6 +70,9 @@ TEST(PictureButtonsAtspi, ScreenReadersHearTheCaptions)
     AppSettings settings(folder.Path());
     settings.SetBinFolder(TOOLSIM_BIN_DIR);
     settings.Save();
+    // The program remembers its working folder in a list of this test's own.
+    TempFolder configHome;
+    g_setenv("XDG_CONFIG_HOME", configHome.Path().utf8_str(), TRUE);
 
     ASSERT_EQ(atspi_init(), 0);
     gchar* argv[] = {const_cast<gchar*>(TINTRACMS_EXE), nullptr};

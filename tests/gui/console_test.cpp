@@ -15,6 +15,7 @@
 #include <wx/utils.h>
 
 #include "framework/console_runner_gtk.h"
+#include "framework/progress_bar.h"
 #include "support/gui_fixture.h"
 #include "support/test_tool.h"
 #include "workflows/chain.h"
@@ -73,7 +74,7 @@ struct ConsoleTest : GuiTest {
     void TearDown() override
     {
         m_polls.clear();
-        for (const char* name : {"TOOLSIM_PROMPT", "TOOLSIM_SLEEP_MS"})
+        for (const char* name : {"TOOLSIM_PROMPT", "TOOLSIM_SLEEP_MS", "TOOLSIM_PATCH_MS"})
             wxUnsetEnv(name);
         GuiTest::TearDown();
     }
@@ -171,7 +172,7 @@ TEST_F(ConsoleTest, HowTheProgramEndsDecidesWhetherTheConsoleStaysOpen)
         if (*c.line) {
             WhenEnded([&](ConsoleWindow& w) {
                 EXPECT_EQ(w.StatusLine(), c.line);
-                EXPECT_EQ(w.EndButton()->GetLabel(), "Close");
+                EXPECT_EQ(w.EndButton()->GetLabelText(), "Close");
                 // The last words stay readable, as a terminal shows them.
                 EXPECT_TRUE(w.TerminalText().Contains("Progress 100%"));
                 EXPECT_FALSE(w.TerminalText().Contains("Progress 0%"));
@@ -183,6 +184,71 @@ TEST_F(ConsoleTest, HowTheProgramEndsDecidesWhetherTheConsoleStaysOpen)
         EXPECT_EQ(closedByUser, *c.line != '\0');
         wxUnsetEnv(c.variable);
     }
+}
+
+TEST_F(ConsoleTest, TheProgressBarPulsesUntilTheProgramCountsAndThenFollowsItsCount)
+{
+    // A quiet start, then twenty patches counted out over about two seconds.
+    wxSetEnv("TOOLSIM_SLEEP_MS", "600");
+    wxSetEnv("TOOLSIM_PATCH_MS", "100");
+    wxSetEnv("TOOLSIM_EXIT", "3");  // the console stays open at the end
+    struct Sample {
+        bool pulsing;
+        std::optional<double> fraction;
+        wxString timeLeft;
+        wxString lastLine;  // the terminal's last line with text
+    };
+    std::vector<Sample> samples;
+    wxTimer sampler;
+    sampler.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        ConsoleWindow* w = ShowingModal<ConsoleWindow>();
+        if (!w || w->GetState() != ConsoleWindow::State::Running)
+            return;
+        wxArrayString lines = wxSplit(w->TerminalText().Trim(), '\n', '\0');
+        samples.push_back({w->ProgressPulsing(), w->Progress()->Fraction(), w->TimeLeftLine(),
+                           lines.empty() ? wxString() : lines.back()});
+    });
+    sampler.Start(40);
+    WhenEnded([](ConsoleWindow& w) {
+        EXPECT_FALSE(w.ProgressPulsing());
+        EXPECT_EQ(w.Progress()->Fraction(), 1.0) << "its last word was 100%";
+        EXPECT_EQ(w.TimeLeftLine(), "") << "nothing left once it has ended";
+        Click(w.EndButton());
+    });
+    Command targen(wxFileName(binFolder, "targen").GetFullPath().utf8_string());
+    targen.Option("-f20").Quoted("", "out");
+    EXPECT_EQ(Run(targen), 3);
+    sampler.Stop();
+
+    std::size_t quiet = 0, counting = 0, withTimeLeft = 0;
+    for (const Sample& s : samples) {
+        SCOPED_TRACE(s.lastLine + " / " + s.timeLeft);
+        long done = 0;
+        if (!s.lastLine.StartsWith("Patch ")) {
+            if (s.lastLine.Contains("stand-in")) {
+                ++quiet;
+                EXPECT_TRUE(s.pulsing) << "nothing counted yet";
+                EXPECT_FALSE(s.fraction);
+                EXPECT_EQ(s.timeLeft, "");
+            }
+            continue;
+        }
+        ASSERT_TRUE(s.lastLine.Mid(6).BeforeFirst(' ').ToLong(&done));
+        ++counting;
+        EXPECT_FALSE(s.pulsing);
+        ASSERT_TRUE(s.fraction);
+        EXPECT_DOUBLE_EQ(*s.fraction, done / 20.0) << "the bar shows the count on the screen";
+        if (!s.timeLeft.empty()) {
+            ++withTimeLeft;
+            long seconds = 0;
+            ASSERT_TRUE(s.timeLeft.StartsWith("About ") && s.timeLeft.Mid(6).BeforeFirst(' ').ToLong(&seconds));
+            EXPECT_TRUE(s.timeLeft.EndsWith(" s left"));
+            EXPECT_LE(seconds, 3) << "twenty patches at a tenth of a second";
+        }
+    }
+    EXPECT_GE(quiet, 5u);
+    EXPECT_GE(counting, 10u);
+    EXPECT_GE(withTimeLeft, 5u);
 }
 
 TEST_F(ConsoleTest, SelectedTextIsCopiedWithCtrlShiftCAndEscapeClosesAnEndedConsole)

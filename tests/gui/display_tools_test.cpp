@@ -462,7 +462,7 @@ TEST_F(DisplayToolsTest, MenuOpensTargenFromTheMenuSide)
         wxTEST_DIALOG(shown = ShowSingleTool(10013, nullptr, workingFolder, binFolder),
                       ExpectDialog<targen>([](targen& d) {
                           EXPECT_EQ(d.GetTitle(), "Target Generation");
-                          EXPECT_EQ(d.NextButton()->GetLabel(), "Ok");
+                          EXPECT_EQ(d.NextButton()->GetLabelText(), "Ok");
                           EXPECT_FALSE(d.SkipButton()->IsShown());
                           EXPECT_EQ(Shown(d, "Target Colorant Type (-d)"), "CMYK");
                           EXPECT_TRUE(d.DocPane()->GetHtmlWindow()->GetOpenedPage().Contains("targen.html"));
@@ -486,7 +486,7 @@ TEST_F(DisplayToolsTest, MenuOpensDispreadOnItsOwn)
         wxTEST_DIALOG(shown = ShowSingleTool(10017, nullptr, workingFolder, binFolder),
                       ExpectDialog<dispread>([](dispread& d) {
                           EXPECT_EQ(d.GetTitle(), "Display Read");
-                          EXPECT_EQ(d.NextButton()->GetLabel(), "Ok");
+                          EXPECT_EQ(d.NextButton()->GetLabelText(), "Ok");
                           EXPECT_FALSE(d.SkipButton()->IsShown());
                           EXPECT_EQ(Shown(d, "Output File"), "tintradisplay") << "nothing taken from targen";
                           EXPECT_TRUE(d.DocPane()->GetHtmlWindow()->GetOpenedPage().Contains("dispread.html"));

@@ -27,7 +27,7 @@ namespace {
 // What one step looked like when it came up.
 std::string Describe(ToolDialog& dialog, const char* shownRow)
 {
-    std::string seen = dialog.GetTitle().utf8_string() + ": " + dialog.NextButton()->GetLabel().utf8_string();
+    std::string seen = dialog.GetTitle().utf8_string() + ": " + dialog.NextButton()->GetLabelText().utf8_string();
     if (dialog.SkipButton()->IsShown())
         seen += " Skip";
     if (!dynamic_cast<TintraCMS*>(dialog.GetParent()))

@@ -118,7 +118,7 @@ TEST_F(FilmFakeToolsTest, MenuOpensEachToolAloneWithEveryRow)
                           ExpectDialog<ToolDialog>([&c](ToolDialog& d) {
                               EXPECT_EQ(d.GetTitle(), c.title);
                               EXPECT_EQ(d.GetId(), 1006);
-                              EXPECT_EQ(d.NextButton()->GetLabel(), "Ok");
+                              EXPECT_EQ(d.NextButton()->GetLabelText(), "Ok");
                               EXPECT_FALSE(d.SkipButton()->IsShown());
                               EXPECT_TRUE(d.DocPane()->GetHtmlWindow()->GetOpenedPage().EndsWith(c.page)) << c.title;
                               EXPECT_EQ(Rows(*d.Grid()), c.rows) << c.title;

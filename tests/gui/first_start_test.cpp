@@ -3,6 +3,7 @@
 #include <wx/utils.h>
 
 #include "app/toolset_check.h"
+#include "support/expect_bin_chooser.h"
 #include "support/gui_fixture.h"
 #include "support/main_window.h"
 
@@ -10,23 +11,6 @@ namespace {
 
 // Between the folders of the search path: ":", and ";" on Windows.
 const wxString kSep = wxPATH_SEP;
-
-// Answers the first-start folder chooser.
-class AnswerChooser : public wxExpectModalBase<wxDirDialog, AnswerChooser> {
-public:
-    AnswerChooser(int answer, const wxString& chosen) : m_answer(answer), m_chosen(chosen) {}
-
-protected:
-    int OnInvoked(wxDirDialog* dialog) const override
-    {
-        dialog->wxDirDialogBase::SetPath(m_chosen);
-        return m_answer;
-    }
-
-private:
-    int m_answer;
-    wxString m_chosen;
-};
 
 struct FirstStartTest : GuiTest {
     void SetUp() override
@@ -45,7 +29,7 @@ struct FirstStartTest : GuiTest {
     {
         MainWindow frame;
         {
-            wxTEST_DIALOG(frame = OpenMainWindow(), AnswerChooser(answer, chosen));
+            wxTEST_DIALOG(frame = OpenMainWindow(), ExpectBinChooser(chosen, answer));
         }
         return frame->BinFolder();
     }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/html/htmlwin.h>
 #include <wx/msgdlg.h>
@@ -13,6 +14,7 @@
 #include "framework/executable_name.h"
 #include "framework/settings_file.h"
 #include "framework/step_codes.h"
+#include "support/expect_file_chosen.h"
 #include "support/expect_message.h"
 #include "support/gui_fixture.h"
 #include "support/record_bytes.h"
@@ -54,6 +56,22 @@ struct Logo2cgatsTest : GuiTest {
     }
 
     std::string Program() const { return ExecutablePath(binFolder, "logo2cgats").GetFullPath().utf8_string(); }
+
+    // An existing file whose path is exactly `length` bytes long, in folders
+    // of the test's folder.
+    wxString FileWithPathOfLength(std::size_t length)
+    {
+        wxString path = folder.Path();
+        const wxString part(200, 'd');
+        while (length - path.length() > 250) {
+            path += "/" + part;
+            EXPECT_TRUE(wxFileName::Mkdir(path));
+        }
+        path += "/" + wxString(length - path.length() - 5, 'f') + ".txt";
+        EXPECT_EQ(path.length(), length);
+        wxFile(path, wxFile::write).Write("CMYK data\n");
+        return path;
+    }
 };
 
 }  // namespace
@@ -352,4 +370,131 @@ TEST_F(Logo2cgatsTest, ThePreviewFollowsEveryControlAndShowsWhatConvertRuns)
     const int code = ShowAndDo(*dialog, [](logo2cgats& d) { Click(d.ConvertButton()); });
     EXPECT_EQ(code, kOkCode);
     EXPECT_EQ(folder.ReadFile("logo2cgats.txt"), previewed) << "the run log holds what the preview showed";
+}
+
+TEST_F(Logo2cgatsTest, APickerShowsItsStoredPathWholeAndConvertPassesExactlyThat)
+{
+    struct Case {
+        const char* what;
+        std::function<wxString()> file;
+    };
+    const Case cases[] = {
+        {"short", [this] { return InputFile("s.txt").AfterLast('/'); }},  // found in the working folder
+        {"past 32 bytes", [this] { return FileWithPathOfLength(60); }},
+        {"1023 bytes, all its field holds", [this] { return FileWithPathOfLength(1023); }},
+    };
+    for (const Case& c : cases) {
+        wxRemoveFile(folder.File("logo2cgats.txt"));
+        const wxString path = c.file();
+        WriteSettings([&](SettingsRecord& r) {
+            for (TextField field : {logo2cgats::kCmykTargetFile, logo2cgats::kCieFile, logo2cgats::kSpectralFile,
+                                    logo2cgats::kOutputFile})
+                r.Set(field, path.utf8_string());
+        });
+        auto dialog = Open();
+        for (std::size_t picker : {kCmykTarget, kCie, kSpectral, kOutput}) {
+            EXPECT_EQ(dialog->Picker(picker)->GetTextCtrl()->GetValue(), path) << c.what << ", picker " << picker;
+            EXPECT_EQ(dialog->Picker(picker)->GetPath(), path) << c.what << ", picker " << picker;
+        }
+        const std::string quoted = " \"" + path.utf8_string() + "\"";
+        const std::string expected = Program() + " -v" + quoted + quoted + quoted + quoted;
+        EXPECT_EQ(dialog->Preview()->GetValue().utf8_string(), expected) << c.what;
+        EXPECT_EQ(ShowAndDo(*dialog, [](logo2cgats& d) { Click(d.ConvertButton()); }), kOkCode) << c.what;
+        EXPECT_EQ(folder.ReadFile("logo2cgats.txt"), expected) << c.what;
+    }
+}
+
+TEST_F(Logo2cgatsTest, ConvertRefusesATypedInputThatIsNoFileAndSavesNothing)
+{
+    struct Case {
+        const char* what;
+        std::size_t picker;
+        wxString typed;
+        const char* says;  // nullptr: taken
+    };
+    const Case cases[] = {
+        {"a CMYK target that does not exist", kCmykTarget, "/nowhere/target.txt",
+         "\"CMYK Target File\" names no existing file:\n/nowhere/target.txt\n"},
+        {"a spectral file that does not exist", kSpectral, "missing spectral.txt",
+         "\"Spectral Data File\" names no existing file"},
+        {"a folder", kCie, "/", "names no existing file"},
+        {"a new output name: the program writes it", kOutput, "fresh output", nullptr},
+    };
+    for (const Case& c : cases) {
+        wxRemoveFile(folder.File("logo2cgats.txt"));
+        const wxString input = InputFile("target.txt");
+        WriteSettings([&](SettingsRecord& r) { r.Set(logo2cgats::kCmykTargetFile, input.utf8_string()); });
+        const std::string stored = folder.ReadFile("logo2cgats.cfg");
+        auto dialog = Open();
+        bool stillOpen = false;
+        const int code = ShowAndDo(*dialog, [&](logo2cgats& d) {
+            d.Picker(c.picker)->GetTextCtrl()->SetValue(c.typed);
+            d.VerboseBox()->SetValue(false);
+            if (c.says) {
+                wxTEST_DIALOG(Click(d.ConvertButton()), ExpectRefusal(c.says));
+                stillOpen = d.IsModal();
+                EXPECT_EQ(d.Picker(c.picker)->GetTextCtrl()->GetValue(), c.typed) << c.what << ": left to correct";
+                Click(d.CancelButton());
+            } else {
+                Click(d.ConvertButton());
+            }
+        });
+        if (c.says) {
+            EXPECT_EQ(code, kCancelCode) << c.what;
+            EXPECT_TRUE(stillOpen) << c.what;
+            EXPECT_FALSE(folder.Has("logo2cgats.txt")) << c.what << ": nothing ran";
+            EXPECT_EQ(folder.ReadFile("logo2cgats.cfg"), stored) << c.what << ": nothing saved";
+        } else {
+            EXPECT_EQ(code, kOkCode) << c.what;
+            EXPECT_EQ(folder.ReadFile("logo2cgats.txt"),
+                      Program() + " \"" + input.utf8_string() + "\" \"" + c.typed.utf8_string() + "\"")
+                << c.what;
+        }
+    }
+}
+
+TEST_F(Logo2cgatsTest, APathLongerThanItsFieldIsRefusedWithTheLimitChosenOrTyped)
+{
+    const wxString tooLong = FileWithPathOfLength(1024);
+    struct Case {
+        const char* what;
+        std::size_t picker;
+        std::function<void(wxFilePickerCtrl&)> give;
+    };
+    const Case cases[] = {
+        {"chosen with Browse", kCmykTarget,
+         [&](wxFilePickerCtrl& p) {
+             wxTEST_DIALOG(Click(p.GetPickerCtrl()), ExpectFileChosen(tooLong),
+                           ExpectRefusal("holds at most 1023 bytes"));
+         }},
+        {"typed", kSpectral,
+         [&](wxFilePickerCtrl& p) {
+             wxTEST_DIALOG(p.GetTextCtrl()->SetValue(tooLong),
+                           ExpectRefusal("The path is 1024 bytes long, but \""
+                                         "Spectral Data File\" holds at most 1023 bytes"));
+         }},
+        {"typed as the output", kOutput,
+         [&](wxFilePickerCtrl& p) {
+             wxTEST_DIALOG(p.GetTextCtrl()->SetValue(tooLong), ExpectRefusal("holds at most 1023 bytes"));
+         }},
+    };
+    for (const Case& c : cases) {
+        const wxString before = InputFile("kept.txt");
+        WriteSettings([&](SettingsRecord& r) {
+            r.Set(logo2cgats::kCmykTargetFile, before.utf8_string());
+            r.Set(logo2cgats::kSpectralFile, before.utf8_string());
+            r.Set(logo2cgats::kOutputFile, before.utf8_string());
+        });
+        auto dialog = Open();
+        std::string previewed;
+        ShowAndDo(*dialog, [&](logo2cgats& d) {
+            c.give(*d.Picker(c.picker));
+            EXPECT_EQ(d.Picker(c.picker)->GetTextCtrl()->GetValue(), before)
+                << c.what << ": the picker shows its path again";
+            EXPECT_EQ(d.Picker(c.picker)->GetPath(), before) << c.what;
+            previewed = d.Preview()->GetValue().utf8_string();
+            Click(d.CancelButton());
+        });
+        EXPECT_EQ(previewed.find(tooLong.utf8_string()), std::string::npos) << c.what;
+    }
 }

@@ -16,31 +16,12 @@
 #include "app/TintraCMS.h"
 #include "framework/executable_name.h"
 #include "framework/settings_file.h"
+#include "support/expect_bin_chooser.h"
 #include "support/gui_fixture.h"
 #include "support/main_window.h"
 #include "tools/dispcal.h"
 
 namespace {
-
-// Answers the first-start folder chooser.
-class ExpectFolderChooser : public wxExpectModalBase<wxDirDialog, ExpectFolderChooser> {
-public:
-    explicit ExpectFolderChooser(const wxString& chosen, int answer = wxID_OK) : m_chosen(chosen), m_answer(answer) {}
-
-protected:
-    int OnInvoked(wxDirDialog* dialog) const override
-    {
-        EXPECT_EQ(dialog->GetMessage(), "Set Tintra Bin Folder");
-        // The native chooser keeps its folder in the widget until the user
-        // accepts; what the program reads afterwards is the dialog's path.
-        dialog->wxDirDialogBase::SetPath(m_chosen);
-        return m_answer;
-    }
-
-private:
-    wxString m_chosen;
-    int m_answer;
-};
 
 struct MainWindowTest : GuiTest {
     using Window = MainWindow;
@@ -71,7 +52,9 @@ TEST_F(MainWindowTest, MenusHoldEveryItemWithItsIdentifierInOrder)
     EXPECT_EQ(bar->GetMenuLabelText(0), "File");
     EXPECT_EQ(bar->GetMenuLabelText(1), "Tintra");
     EXPECT_EQ(bar->GetMenuLabelText(2), "Help");
-    EXPECT_EQ(Describe(bar->GetMenu(0)), (std::vector<std::string>{"Settings 10006", "Exit 5006"}));
+    EXPECT_EQ(Describe(bar->GetMenu(0)),
+              (std::vector<std::string>{"Open Working Folder\xE2\x80\xA6 10051", "Recent Working Folders 10052", "sep",
+                                        "Settings 10006", "Exit 5006"}));
     EXPECT_EQ(Describe(bar->GetMenu(2)), (std::vector<std::string>{"Help 5009", "About 5014"}));
     EXPECT_EQ(Describe(bar->GetMenu(1)),
               (std::vector<std::string>{"Main Utilities 10007", "Color Utilities 10008", "View Utilities 10009",
@@ -160,7 +143,7 @@ TEST_F(MainWindowTest, FirstStartAsksForTheBinFolderAndStoresIt)
 {
     Window frame;
     {
-        wxTEST_DIALOG(frame = Open(), ExpectFolderChooser(binFolder));
+        wxTEST_DIALOG(frame = Open(), ExpectBinChooser(binFolder));
     }
     EXPECT_EQ(frame->BinFolder(), binFolder);
     const std::string bytes = folder.ReadFile("tintracms.cfg");
@@ -177,7 +160,7 @@ TEST_F(MainWindowTest, CancelledFirstStartWritesNothingAndStillOpens)
 {
     Window frame;
     {
-        wxTEST_DIALOG(frame = Open(), ExpectFolderChooser("/ignored", wxID_CANCEL));
+        wxTEST_DIALOG(frame = Open(), ExpectBinChooser("/ignored", wxID_CANCEL));
     }
     EXPECT_TRUE(frame->BinFolder().empty());
     EXPECT_FALSE(folder.Has("tintracms.cfg"));
@@ -188,7 +171,7 @@ TEST_F(MainWindowTest, AFolderPathTooLongForTheFieldIsRefused)
     const wxString tooLong = "/" + wxString(1023, 'a');
     Window frame;
     {
-        wxTEST_DIALOG(frame = Open(), ExpectFolderChooser(tooLong), wxExpectModal<wxMessageDialog>(wxID_OK));
+        wxTEST_DIALOG(frame = Open(), ExpectBinChooser(tooLong), wxExpectModal<wxMessageDialog>(wxID_OK));
     }
     EXPECT_TRUE(frame->BinFolder().empty());
     EXPECT_FALSE(folder.Has("tintracms.cfg"));

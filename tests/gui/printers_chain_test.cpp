@@ -45,7 +45,7 @@ std::string DescribeStep(wxDialog& dialog)
     const std::string title = dialog.GetTitle().utf8_string();
     std::string seen = title + ":";
     if (auto* tool = dynamic_cast<ToolDialog*>(&dialog)) {
-        seen += " " + tool->NextButton()->GetLabel().utf8_string();
+        seen += " " + tool->NextButton()->GetLabelText().utf8_string();
         if (tool->SkipButton()->IsShown())
             seen += " Skip";
         const auto rows = kNameRows.find(title);
@@ -53,7 +53,7 @@ std::string DescribeStep(wxDialog& dialog)
             for (const char* row : rows->second)
                 seen += ", " + tool->Binding().PropertyFor(row)->GetValueAsString().utf8_string();
     } else if (auto* converter = dynamic_cast<logo2cgats*>(&dialog)) {
-        seen += " " + converter->ConvertButton()->GetLabel().utf8_string();
+        seen += " " + converter->ConvertButton()->GetLabelText().utf8_string();
         seen += converter->DisplayDataBox()->IsEnabled() ? ", display data" : ", no display data";
         seen += ", " + converter->Picker(3)->GetPath().utf8_string();
     }

@@ -169,7 +169,7 @@ TEST_F(PrintersToolsTest, FirstOpeningWritesTheDefaultsEvenWhenCancelled)
             auto dialog = c.open();
             EXPECT_EQ(dialog->GetTitle(), c.title) << c.what;
             EXPECT_EQ(dialog->GetId(), 1006) << c.what;
-            EXPECT_EQ(dialog->NextButton()->GetLabel(), "Next") << c.what;
+            EXPECT_EQ(dialog->NextButton()->GetLabelText(), "Next") << c.what;
             EXPECT_TRUE(dialog->SkipButton()->IsShown()) << c.what;
             EXPECT_TRUE(dialog->DocPane()->GetHtmlWindow()->GetOpenedPage().Contains(c.manual)) << c.what;
             for (const ShownCheck& s : c.shown)
@@ -611,7 +611,7 @@ TEST_F(PrintersToolsTest, MenuOpensEachToolAloneWithOk)
                           ExpectDialog<ToolDialog>([&c](ToolDialog& d) {
                               EXPECT_TRUE(c.isTheTool(d)) << c.menuId;
                               EXPECT_EQ(d.GetTitle(), c.title);
-                              EXPECT_EQ(d.NextButton()->GetLabel(), "Ok");
+                              EXPECT_EQ(d.NextButton()->GetLabelText(), "Ok");
                               EXPECT_FALSE(d.SkipButton()->IsShown());
                               return wxID_CANCEL;
                           }));

@@ -465,7 +465,7 @@ TEST_F(ProfileTest, TheMenuEntryOpensTheMenuModeAndLoadsTheManualTheDialogLeaves
                       ExpectProfile([&](profile& dialog) {
                           settings = wxFileName(dialog.SettingsPath()).GetFullName();
                           page = dialog.DocPane()->GetHtmlWindow()->GetOpenedPage();
-                          button = dialog.NextButton()->GetLabel();
+                          button = dialog.NextButton()->GetLabelText();
                           skipShown = dialog.SkipButton()->IsShown();
                       }));
     }

@@ -4,15 +4,21 @@
 #include <random>
 
 #include <wx/button.h>
+#include <wx/dcmemory.h>
+#include <wx/display.h>
 #include <wx/filedlg.h>
+#include <wx/graphics.h>
 #include <wx/image.h>
 #include <wx/msgdlg.h>
+#include <wx/settings.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
+#include <wx/tokenzr.h>
 #include <wx/utils.h>
 
 #include "app/profile_info/diagram_scene.h"
 #include "app/profile_info/profile_window.h"
+#include "app/profile_info/scene_font.h"
 #include "framework/executable_name.h"
 #include "support/expect_save_dialog.h"
 #include "support/gui_fixture.h"
@@ -111,14 +117,22 @@ TEST_F(ProfileWindowTest, IccdumpOpensAWindowPerChoiceThatClosesWithTheMainWindo
         EXPECT_EQ(window->GetTitle(), "Profile Information");
         EXPECT_TRUE(window->IsShown());
         EXPECT_EQ(window->GetParent(), frame.get());
-        EXPECT_EQ(window->OpenButton()->GetLabel(), wxString::FromUTF8("Open\xE2\x80\xA6"));
-        EXPECT_EQ(window->SaveButton()->GetLabel(), wxString::FromUTF8("Save picture\xE2\x80\xA6"));
+        EXPECT_EQ(window->OpenButton()->GetLabelText(), wxString::FromUTF8("Open\xE2\x80\xA6"));
+        EXPECT_EQ(window->SaveButton()->GetLabelText(), wxString::FromUTF8("Save picture\xE2\x80\xA6"));
         EXPECT_FALSE(window->CompareButton()->IsEnabled()) << "nothing to compare with yet";
     }
     // The main window stays usable beside them.
     EXPECT_TRUE(frame->IsEnabled());
     frame.reset();
     EXPECT_TRUE(ProfileWindows().empty());
+}
+
+TEST_F(ProfileWindowTest, ThePicturesAreNamedForScreenReaders)
+{
+    MainWindow frame = OpenMainWindowWithBinFolder(workingFolder, binFolder);
+    ProfileInfoWindow* window = ShowProfileInfoWindow(frame.get(), workingFolder);
+    EXPECT_EQ(AccessibleNameOf(*window->Diagram()), "Chromaticity diagram");
+    EXPECT_EQ(AccessibleNameOf(*window->Curves()), "Tone curves");
 }
 
 TEST_F(ProfileWindowTest, OpenCompareAndSaveThePicture)
@@ -253,6 +267,154 @@ TEST_F(ProfileWindowTest, TheSimulatorsProfileOpensWithFiguresFollowingItsArgume
         }
         ASSERT_EQ(info.curves.size(), 3u);
         EXPECT_NEAR(info.curves[0].gamma, 2.2, 0.01);
+    }
+}
+
+TEST_F(ProfileWindowTest, SavePictureIsDisabledUntilAProfileIsOpen)
+{
+    MainWindow frame = OpenMain();
+    ProfileInfoWindow* window = ShowProfileInfoWindow(frame.get(), workingFolder);
+    Settle();
+    EXPECT_FALSE(window->SaveButton()->IsEnabled()) << "nothing to draw yet";
+    const wxString bad = Write("bad.icc", IccSamples::Bytes(200, 7));
+    wxTEST_DIALOG(EXPECT_FALSE(window->OpenProfile(bad, ProfileInfoWindow::kProfile)), ExpectMessageNaming(bad));
+    EXPECT_FALSE(window->SaveButton()->IsEnabled()) << "a refused file opens nothing";
+    ASSERT_TRUE(window->OpenProfile(Write("gray.icc", IccSamples::Gray()), ProfileInfoWindow::kProfile));
+    EXPECT_TRUE(window->SaveButton()->IsEnabled());
+}
+
+TEST_F(ProfileWindowTest, OpensCentredOnTheMainWindowShowingEveryFigureColumn)
+{
+    MainWindow frame = OpenMain();
+    frame->Move(450, 300);  // off the screen's centre, with room around it
+    const std::string colprof = ExecutablePath(binFolder, "colprof").GetFullPath().utf8_string();
+    const char* argv[] = {colprof.c_str(), "-qu",  "-iA", "-DA description as long as a user might give a display",
+                          "wide",          nullptr};
+    ASSERT_EQ(wxExecute(argv, wxEXEC_SYNC | wxEXEC_NOEVENTS), 0);
+    const std::vector<std::pair<const char*, wxString>> profiles = {
+        {"the simulator's display profile", folder.File("wide.icm")},
+        {"sRGB", Write("srgb.icc", IccSamples::Srgb())},
+        {"a CMYK table", Write("cmyk.icc", IccSamples::CmykFromSrgb())},
+        {"a damaged tag", Write("damaged.icc", IccSamples::V2GrayWithExtraTagEntry({"bkpt", 0xFFFFFFF0u, 20}))},
+    };
+    for (const auto& [what, path] : profiles) {
+        SCOPED_TRACE(what);
+        ProfileInfoWindow* window = ShowProfileInfoWindow(frame.get(), workingFolder);
+        Settle();
+        const wxRect parent = frame->GetScreenRect(), opened = window->GetScreenRect();
+        EXPECT_NEAR(opened.x + opened.width / 2, parent.x + parent.width / 2, 2);
+        EXPECT_NEAR(opened.y + opened.height / 2, parent.y + parent.height / 2, 2);
+
+        ASSERT_TRUE(window->OpenProfile(path, ProfileInfoWindow::kProfile));
+        Settle();
+        wxTextCtrl* text = window->InfoText(ProfileInfoWindow::kProfile);
+        // What the text shows beside its vertical scroll bar.
+        const int shown = text->GetClientSize().x - wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, text);
+        wxStringTokenizer lines(text->GetValue(), "\n");
+        int figureLines = 0;
+        while (lines.HasMoreTokens()) {
+            const wxString line = lines.GetNextToken();
+            if (line.StartsWith("File: ") || line.StartsWith("Description: ") || line.StartsWith("Copyright: "))
+                continue;
+            ++figureLines;
+            EXPECT_LE(text->GetTextExtent(line).x, shown) << line;
+        }
+        EXPECT_GT(figureLines, 20);
+        window->Destroy();
+        Settle();
+    }
+}
+
+TEST_F(ProfileWindowTest, WideningTheWindowEnlargesTheDiagram)
+{
+    MainWindow frame = OpenMain();
+    ProfileInfoWindow* window = ShowProfileInfoWindow(frame.get(), workingFolder);
+    ASSERT_TRUE(window->OpenProfile(Write("srgb.icc", IccSamples::Srgb()), ProfileInfoWindow::kProfile));
+    Settle();
+    const wxSize before = window->Diagram()->GetSize();
+    window->SetSize(window->GetSize() + wxSize(400, 200));
+    Settle();
+    const wxSize after = window->Diagram()->GetSize();
+    EXPECT_GT(after.x, before.x + 100);
+    EXPECT_GT(after.y, before.y + 100);
+}
+
+TEST_F(ProfileWindowTest, CompareWithKeepsASizeTheUserGaveTheWindow)
+{
+    MainWindow frame = OpenMain();
+    const wxString srgb = Write("srgb.icc", IccSamples::Srgb());
+    const wxString adobe = Write("adobe.icc", IccSamples::AdobeRgb());
+    struct Case {
+        const char* what;
+        wxSize change;  // given by the user before comparing
+    };
+    // Before a comparison, the window is no smaller than it opened.
+    const std::vector<Case> table = {
+        {"made larger", wxSize(300, 150)},
+        {"made wider", wxSize(120, 0)},
+        {"made taller", wxSize(0, 100)},
+    };
+    for (const Case& c : table) {
+        SCOPED_TRACE(c.what);
+        ProfileInfoWindow* window = ShowProfileInfoWindow(frame.get(), workingFolder);
+        ASSERT_TRUE(window->OpenProfile(srgb, ProfileInfoWindow::kProfile));
+        Settle();
+        window->SetSize(window->GetSize() + c.change);
+        Settle();
+        const wxSize given = window->GetSize();
+        ASSERT_TRUE(window->OpenProfile(adobe, ProfileInfoWindow::kComparison));
+        Settle();
+        EXPECT_EQ(window->GetSize(), given);
+        EXPECT_TRUE(window->InfoText(ProfileInfoWindow::kComparison)->IsShown());
+        EXPECT_GT(window->InfoText(ProfileInfoWindow::kComparison)->GetSize().x, 100);
+        window->Destroy();
+        Settle();
+    }
+
+    // Left at the size it opened with, the window widens by the column, and
+    // stays on the screen.
+    ProfileInfoWindow* window = ShowProfileInfoWindow(frame.get(), workingFolder);
+    ASSERT_TRUE(window->OpenProfile(srgb, ProfileInfoWindow::kProfile));
+    Settle();
+    const wxSize opened = window->GetSize();
+    ASSERT_TRUE(window->OpenProfile(adobe, ProfileInfoWindow::kComparison));
+    Settle();
+    EXPECT_GT(window->GetSize().x, opened.x);
+    EXPECT_TRUE(wxDisplay(window).GetClientArea().Contains(window->GetScreenRect()));
+}
+
+TEST_F(ProfileWindowTest, PicturesDrawTextWithTheEmAnSvgViewerGivesTheSameSize)
+{
+    // The diagram's texts are drawn with this font, on the screen and in the
+    // PNG; the SVG gives the same sizes as font-size, the font's em. Capitals
+    // of the sans-serif faces stand 0.71 to 0.73 of the em tall.
+    const TextMeasure measure = ToolkitTextMeasure();
+    for (const double size : {22.0, 44.0}) {
+        SCOPED_TRACE(size);
+        wxBitmap bitmap(400, 100, 24);
+        {
+            wxMemoryDC dc(bitmap);
+            dc.SetBackground(*wxWHITE_BRUSH);
+            dc.Clear();
+            std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
+            ASSERT_TRUE(gc);
+            gc->SetFont(SceneFont(size), *wxBLACK);
+            gc->DrawText("HHHH", 10, 10);
+        }
+        const wxImage image = bitmap.ConvertToImage();
+        int top = image.GetHeight(), bottom = -1, left = image.GetWidth(), right = -1;
+        for (int y = 0; y < image.GetHeight(); ++y)
+            for (int x = 0; x < image.GetWidth(); ++x)
+                if (image.GetRed(x, y) < 128) {
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                    left = std::min(left, x), right = std::max(right, x);
+                }
+        EXPECT_NEAR(bottom - top + 1, CapHeight(size), 0.06 * size);
+        // What the legend is fitted with is what is drawn: the ink lies
+        // within the measured advance, and fills most of it.
+        const double advance = measure("HHHH", size);
+        EXPECT_LE(right - left + 1, advance + 1);
+        EXPECT_GE(right - left + 1, 0.8 * advance);
     }
 }
 

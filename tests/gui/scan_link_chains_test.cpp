@@ -38,7 +38,7 @@ public:
 protected:
     int OnInvoked(Tool* dialog) const override
     {
-        std::string seen = dialog->GetTitle().utf8_string() + ": " + dialog->NextButton()->GetLabel().utf8_string();
+        std::string seen = dialog->GetTitle().utf8_string() + ": " + dialog->NextButton()->GetLabelText().utf8_string();
         if (dialog->SkipButton()->IsShown())
             seen += " Skip";
         if (!dynamic_cast<TintraCMS*>(dialog->GetParent()))

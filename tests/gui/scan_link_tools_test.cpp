@@ -142,7 +142,7 @@ TEST_F(ScanLinkToolsTest, MenuOpensEachDialogAloneAndItsFirstOpeningWritesTheDef
                               title = dialog.GetTitle();
                               settings = wxFileName(dialog.SettingsPath()).GetFullName();
                               page = dialog.DocPane()->GetHtmlWindow()->GetOpenedPage();
-                              button = dialog.NextButton()->GetLabel();
+                              button = dialog.NextButton()->GetLabelText();
                               skipShown = dialog.SkipButton()->IsShown();
                               return kCancelCode;
                           }));

@@ -1,3 +1,4 @@
+#include <wx/arrstr.h>
 #include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/html/htmlwin.h>
@@ -6,6 +7,7 @@
 #include "app/Settings.h"
 #include "app/manual_folder.h"
 #include "app/single_tool.h"
+#include "framework/executable_name.h"
 #include "framework/tintrabase.h"
 #include "support/gui_fixture.h"
 #include "support/main_window.h"
@@ -29,6 +31,12 @@ struct SettingsToolsetTest : GuiTest {
         return static_cast<tintrabase&>(*dialog).DocPane()->GetHtmlWindow()->GetOpenedPage();
     }
 };
+
+// Where the window shows on the screen.
+wxRect OnScreen(wxWindow* window)
+{
+    return window->GetScreenRect();
+}
 
 wxString DocFolderBeside(const wxString& bin)
 {
@@ -112,4 +120,74 @@ TEST_F(SettingsToolsetTest, AManualFolderPointingNowhereLeavesTheDocPaneEmptyWit
     TakeLoggedMessages();
     EXPECT_TRUE(DispcalPage(*frame).empty()) << "no falling back to the doc folder beside the bin folder";
     EXPECT_TRUE(TakeLoggedMessages().empty());
+}
+
+TEST_F(SettingsToolsetTest, TheCheckLinesWrapAndTheDialogGrowsToShowThemWhole)
+{
+    // 11 of the 15 programs: three missing, one that cannot be run; and a
+    // doc folder path long enough to need breaking, without a blank in it.
+    const wxString bin = folder.File("a-folder-name-long-enough-to-need-a-second-line") + "/bin";
+    ASSERT_TRUE(wxFileName::Mkdir(bin, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    for (const char* program : kToolsetPrograms) {
+        const wxString name(program);
+        if (name == "dispread" || name == "logo2cgats" || name == "tiffgamut")
+            continue;
+        wxFileName path = ExecutablePath(bin, name);
+        wxFile(path.GetFullPath(), wxFile::write).Write("#!/bin/sh\n");
+        path.SetPermissions(name == "scanin" ? 0644 : 0755);
+    }
+    MainWindow frame = OpenMainWindowWithBinFolder(workingFolder, bin);
+    InSettings(*frame, [&](Settings& dialog) {
+        Settle();
+        EXPECT_EQ(dialog.GetSize().x, 400) << "the width stays";
+        const wxString text = dialog.Toolset().CheckText();
+        EXPECT_EQ(text.BeforeFirst('\n'),
+                  "11 of 15 programs found; missing: dispread, logo2cgats, tiffgamut, scanin (not runnable).");
+        wxStaticText* programs = dialog.Toolset().ProgramsLine();
+        wxStaticText* manual = dialog.Toolset().ManualLine();
+        EXPECT_TRUE(programs->GetLabel().Contains("\n")) << "it wraps";
+        wxString joined = programs->GetLabel();
+        joined.Replace("\n", " ");
+        EXPECT_EQ(joined.utf8_string(), text.BeforeFirst('\n').utf8_string())
+            << "broken only at blanks, nothing left out";
+        const auto letters = [](wxString shown) {
+            shown.Replace("\n", "");
+            shown.Replace(" ", "");
+            return shown.utf8_string();
+        };
+        EXPECT_EQ(letters(manual->GetLabel()), letters(text.AfterFirst('\n'))) << "a long path is broken, not cut";
+        EXPECT_TRUE(manual->GetLabel().Contains("/\n")) << manual->GetLabel().utf8_string();
+
+        const wxRect client(dialog.GetScreenPosition() + dialog.GetClientAreaOrigin(), dialog.GetClientSize());
+        for (wxStaticText* line : {programs, manual}) {
+            for (const wxString& piece : wxSplit(line->GetLabel(), '\n', '\0'))
+                EXPECT_LE(line->GetTextExtent(piece).x, line->GetSize().x) << piece;
+            EXPECT_TRUE(client.Contains(OnScreen(line))) << line->GetLabel();
+            EXPECT_GE(line->GetSize().y, line->GetBestSize().y) << "every line of it shows";
+        }
+        EXPECT_LT(OnScreen(manual).GetBottom(), OnScreen(dialog.Toolset().ManualPicker()).GetTop());
+        EXPECT_TRUE(client.Contains(OnScreen(dialog.FindWindow(wxID_OK)))) << "the dialog grew to show it all";
+        dialog.Close();
+    });
+}
+
+TEST_F(SettingsToolsetTest, PickersShowALongFolderWhole)
+{
+    // Past the 32 characters a picker's field holds while it is made, and
+    // past the 512 it holds after.
+    const wxString bin = folder.File(wxString(60, 'b'));
+    const wxString part(200, 'm');
+    const wxString manual = folder.File(part) + "/" + part + "/" + part;
+    ASSERT_TRUE(wxFileName::Mkdir(bin));
+    ASSERT_TRUE(wxFileName::Mkdir(manual, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    ManualFolderSettings settings(workingFolder);
+    settings.SetFolder(manual);
+    settings.Save();
+    MainWindow frame = OpenMainWindowWithBinFolder(workingFolder, bin);
+    InSettings(*frame, [&](Settings& dialog) {
+        EXPECT_EQ(dialog.Picker()->GetTextCtrl()->GetValue().utf8_string(), bin.utf8_string());
+        EXPECT_EQ(dialog.Toolset().ManualPicker()->GetTextCtrl()->GetValue().utf8_string(), manual.utf8_string());
+        Click(dialog.FindWindow(wxID_OK));
+    });
+    EXPECT_EQ(frame->BinFolder(), bin);
 }

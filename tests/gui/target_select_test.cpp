@@ -36,7 +36,7 @@ TEST_F(TargetSelectTest, ShowsTheFourChoicesOneAboveTheOtherWithTheWiderGapAroun
 
     std::vector<std::string> labels;
     for (wxButton* button : dialog->Buttons())
-        labels.push_back(button->GetLabel().utf8_string() + " " + std::to_string(button->GetId()));
+        labels.push_back(button->GetLabelText().utf8_string() + " " + std::to_string(button->GetId()));
     EXPECT_EQ(labels,
               (std::vector<std::string>{"Create Target 1010", "Convert ColorBlind 1011", "Convert Kodak 1012",
                                         "Convert Logo/Xrite 1013"}));

@@ -10,10 +10,14 @@
 #include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
+#include <wx/tooltip.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include "app/single_tool.h"
 #include "framework/settings_file.h"
+#include "support/expect_file_chosen.h"
+#include "support/expect_message.h"
 #include "support/gui_fixture.h"
 #include "support/test_tool.h"
 #include "workflows/chain.h"
@@ -56,7 +60,8 @@ TEST_F(ToolDialogTest, FlagsChooseTheButtons)
         auto dialog = Open(c.ok, c.skip);
         dialog->Show();
         EXPECT_EQ(dialog->GetId(), 1006);
-        EXPECT_EQ(dialog->NextButton()->GetLabel(), c.label);
+        EXPECT_EQ(dialog->NextButton()->GetLabelText(), c.label);
+        EXPECT_EQ(dialog->NextButton()->GetLabel(), wxString("&") + c.label) << "Alt and its first letter press it";
         EXPECT_EQ(dialog->NextButton()->GetId(), kNextCode);
         EXPECT_EQ(dialog->SkipButton()->GetId(), kSkipCode);
         EXPECT_EQ(dialog->SkipButton()->IsShown(), c.skipShown);
@@ -65,6 +70,30 @@ TEST_F(ToolDialogTest, FlagsChooseTheButtons)
         EXPECT_TRUE(dialog->DocToggleButton()->IsShown());
         EXPECT_FALSE(dialog->DocPane()->IsShown());
         EXPECT_EQ(dialog->ExitStatus(), -1);
+    }
+}
+
+TEST_F(ToolDialogTest, TheDocToggleSaysWhatItDoesInATipAndToScreenReaders)
+{
+    auto dialog = Open();
+    wxWindow* toggle = dialog->DocToggleButton();
+    ASSERT_TRUE(toggle->GetToolTip());
+    EXPECT_EQ(toggle->GetToolTip()->GetTip(), "Show or hide the manual");
+    EXPECT_EQ(AccessibleNameOf(*toggle), "Manual");
+}
+
+// So that the keyboard's place shows at once; the Logo/X-Rite converter has
+// no grid.
+TEST_F(ToolDialogTest, EveryToolDialogOpensWithItsFirstRowSelected)
+{
+    for (int id : SingleToolMenuIds()) {
+        std::unique_ptr<wxDialog> dialog = MakeSingleTool(id, nullptr, workingFolder, binFolder);
+        auto* tool = dynamic_cast<tintrabase*>(dialog.get());
+        if (!tool)
+            continue;
+        wxPropertyGrid* grid = tool->Grid();
+        ASSERT_TRUE(grid->GetSelection()) << dialog->GetTitle();
+        EXPECT_EQ(grid->GetSelection(), grid->GetRoot()->Item(0)) << dialog->GetTitle();
     }
 }
 
@@ -197,44 +226,6 @@ TEST_F(ToolDialogTest, ManualComesFromTheDocFolderBesideTheBinFolder)
 }
 
 namespace {
-
-// The grid's word on a text it refuses.
-class ExpectRefusal : public wxExpectModalBase<wxMessageDialog, ExpectRefusal> {
-public:
-    explicit ExpectRefusal(const wxString& says) : m_says(says) {}
-
-protected:
-    int OnInvoked(wxMessageDialog* dialog) const override
-    {
-        EXPECT_TRUE(dialog->GetMessage().Contains(m_says)) << dialog->GetMessage();
-        return wxID_OK;
-    }
-
-private:
-    wxString m_says;
-};
-
-// Answers the file dialog of a file row with an existing file.
-class ExpectFileChosen : public wxExpectModalBase<wxFileDialog, ExpectFileChosen> {
-public:
-    explicit ExpectFileChosen(const wxString& path) : m_path(path) {}
-
-protected:
-    int OnInvoked(wxFileDialog* dialog) const override
-    {
-        dialog->SetPath(m_path);
-        // The GTK chooser takes the path once its loop has turned.
-        for (int i = 0; i < 2000 && dialog->GetPath() != m_path; ++i) {
-            wxTheApp->Yield(true);
-            wxMilliSleep(5);
-        }
-        EXPECT_EQ(dialog->GetPath(), m_path);
-        return wxID_OK;
-    }
-
-private:
-    wxString m_path;
-};
 
 }  // namespace
 

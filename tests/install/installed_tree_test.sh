@@ -3,7 +3,7 @@
 # the tree as the desktop reads it: every file where the desktop looks and
 # nothing else (no toolset simulator), both validators pass, the desktop
 # entry starts the installed launcher, and the launcher starts the program
-# in the user's home folder.
+# from the user's home folder, telling it that the menu started it.
 #   installed_tree_test.sh BUILD_DIR
 set -eu
 build="$1"
@@ -54,6 +54,7 @@ printf '#!/bin/sh\npwd\nprintf "%%s\\n" "$@"\n' >"$scratch/fake/bin/tintracms"
 chmod +x "$scratch/fake/bin/tintracms"
 started="$(cd "$scratch/elsewhere" && HOME="$scratch/home dir" "$scratch/fake/libexec/tintracms/tintracms-from-menu" "one arg")"
 [ "$started" = "$scratch/home dir
-one arg" ] || fail "the launcher did not start the program in the home folder: $started"
+--from-menu
+one arg" ] || fail "the launcher did not start the program from the home folder as started from the menu: $started"
 
 echo "installed tree: files in place, desktop entry and metadata valid"

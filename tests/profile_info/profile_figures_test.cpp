@@ -6,6 +6,7 @@
 #include <random>
 
 #include <gtest/gtest.h>
+#include <wx/tokenzr.h>
 
 #include "app/profile_info/chromaticity.h"
 #include "app/profile_info/profile_reader.h"
@@ -136,6 +137,57 @@ TEST(ProfileFigures, ADisplayProfileStoresD50AndItsOwnWhiteThroughTheAdaptation)
         EXPECT_NE(std::find(tags.begin(), tags.end(), expected), tags.end()) << expected;
 }
 
+TEST(ProfileFigures, EveryTagShowsTheSizeItsTableEntryGives)
+{
+    // Little CMS would give the description it has read the size it would
+    // write it with, not the size the file gives.
+    const ProfileInfo info = Read(IccSamples::V2GrayWithShortDescription());
+    EXPECT_EQ(info.version, "2.1.0");
+    EXPECT_EQ(info.description, "Tiny v2 gray");
+    const std::vector<IccSamples::TagEntry> table = IccSamples::V2GrayTagTable();
+    ASSERT_EQ(info.tags.size(), table.size());
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        EXPECT_EQ(info.tags[i].signature, table[i].signature);
+        EXPECT_EQ(info.tags[i].size, table[i].size) << table[i].signature;
+        EXPECT_FALSE(info.tags[i].damaged) << table[i].signature;
+    }
+    EXPECT_EQ(info.tags[0].size, 103u);
+    EXPECT_NE(DescribeProfile(info).Find("\n  desc  103 bytes\n"), wxNOT_FOUND) << DescribeProfile(info);
+}
+
+TEST(ProfileFigures, ATagWhoseDataLieOutsideTheProfileIsListedAsDamaged)
+{
+    struct Case {
+        const char* what;
+        IccSamples::TagEntry entry;
+    };
+    const std::vector<Case> table = {
+        {"starts past the end", {"bkpt", 0x00100000, 20}},
+        {"starts inside, runs past the end", {"bkpt", 132, 0x00100000}},
+        {"offset and size wrap around 32 bits", {"bkpt", 0xFFFFFFF0u, 0x20}},
+    };
+    for (const Case& c : table) {
+        SCOPED_TRACE(c.what);
+        const ProfileInfo info = Read(IccSamples::V2GrayWithExtraTagEntry(c.entry));
+        ASSERT_EQ(info.tags.size(), 5u) << "no tag is dropped";
+        const ProfileInfo::Tag& damaged = info.tags.back();
+        EXPECT_EQ(damaged.signature, "bkpt");
+        EXPECT_EQ(damaged.size, c.entry.size);
+        EXPECT_TRUE(damaged.damaged);
+        for (std::size_t i = 0; i + 1 < info.tags.size(); ++i)
+            EXPECT_FALSE(info.tags[i].damaged) << info.tags[i].signature;
+        // The readable tags still count.
+        EXPECT_EQ(info.description, "Tiny v2 gray");
+        ASSERT_EQ(info.curves.size(), 1u);
+        const wxString text = DescribeProfile(info);
+        EXPECT_NE(
+            text.Find(wxString::Format("\n  bkpt  damaged: %u bytes at offset %u\n", c.entry.size, c.entry.offset)),
+            wxNOT_FOUND)
+            << text;
+        EXPECT_TRUE(text.EndsWith("\n  A damaged tag's data lie outside the profile: it is not read.\n")) << text;
+    }
+}
+
 TEST(ProfileFigures, ATableProfileGamutIsTheOutlineOfItsDeviceSpace)
 {
     // Both tables reach sRGB's colours exactly at the corners, and in between
@@ -181,6 +233,64 @@ TEST(ProfileFigures, TheTextLabelsTheGamutFiguresAsXyArea)
     EXPECT_NE(text.Find("gamut's xy area relative to each reference:\n    sRGB                134.9 %"), wxNOT_FOUND)
         << text;
     EXPECT_NE(text.Find("CCT 6504 K"), wxNOT_FOUND) << text;
+}
+
+TEST(ProfileFigures, AFigureThatRoundsToZeroShowsNoMinusSign)
+{
+    struct Case {
+        double value;
+        int decimals;
+        const char* shown;
+    };
+    const std::vector<Case> table = {
+        {-0.00001, 4, "0.0000"}, {-0.0, 4, "0.0000"},    {-0.000049, 4, "0.0000"}, {-0.000051, 4, "-0.0001"},
+        {-0.4361, 4, "-0.4361"}, {0.00004, 4, "0.0000"}, {-0.04, 1, "0.0"},        {-0.06, 1, "-0.1"},
+        {-0.4, 0, "0"},          {1.23456, 2, "1.23"},   {-12.5, 1, "-12.5"},
+    };
+    for (const Case& c : table)
+        EXPECT_EQ(FigureText(c.value, c.decimals), c.shown) << c.value << " with " << c.decimals << " decimals";
+
+    // A colorant whose Z comes out a hair below zero, as a D50-adapted red's can.
+    ProfileInfo info = Read(IccSamples::Srgb());
+    info.primaries[0].XYZ.Z = -0.00001;
+    info.primaries[1].xy.x = -0.00002;
+    info.whitePoint.Y = -0.0;
+    const wxString text = DescribeProfile(info);
+    EXPECT_EQ(text.Find("-0.0"), wxNOT_FOUND) << text;
+    EXPECT_NE(text.Find("Z 0.0000   x 0.6400"), wxNOT_FOUND) << text;
+}
+
+TEST(ProfileFigures, NoLineButTheFreeTextsIsWiderThanTheWidestFigureLine)
+{
+    // The window is made wide enough for that many characters.
+    ProfileInfo negative = Read(IccSamples::Srgb());
+    for (ProfileInfo::Primary& primary : negative.primaries)
+        primary.XYZ = {-0.1234, -0.1234, -0.1234}, primary.xy = {-0.1234, -0.1234};
+    negative.storedWhitePoint = Xyz{-0.1234, -0.1234, -0.1234};
+    negative.whitePoint = *negative.storedWhitePoint;
+    const std::vector<std::pair<const char*, ProfileInfo>> table = {
+        {"sRGB", Read(IccSamples::Srgb())},
+        {"Adobe RGB", Read(IccSamples::AdobeRgb())},
+        {"gray", Read(IccSamples::Gray())},
+        {"Lab", Read(IccSamples::Lab())},
+        {"CMYK table", Read(IccSamples::CmykFromSrgb())},
+        {"RGB table", Read(IccSamples::RgbTableFromSrgb())},
+        {"v2 gray", Read(IccSamples::V2GrayWithShortDescription())},
+        {"damaged tag", Read(IccSamples::V2GrayWithExtraTagEntry({"bkpt", 0xFFFFFFF0u, 0xFFFFFFFFu}))},
+        {"negative figures", negative},
+    };
+    const std::vector<wxString> freeTexts = {"File: ", "Description: ", "Manufacturer: ", "Model: ", "Copyright: "};
+    for (const auto& [name, info] : table) {
+        SCOPED_TRACE(name);
+        wxStringTokenizer lines(DescribeProfile(info), "\n");
+        while (lines.HasMoreTokens()) {
+            const wxString line = lines.GetNextToken();
+            if (std::none_of(freeTexts.begin(), freeTexts.end(),
+                             [&](const wxString& f) { return line.StartsWith(f); })) {
+                EXPECT_LE(line.length(), std::size_t(kWidestFigureLine)) << line;
+            }
+        }
+    }
 }
 
 TEST(ProfileFigures, FilesThatAreNotProfilesGiveAMessageNamingTheFile)

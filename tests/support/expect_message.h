@@ -21,3 +21,20 @@ protected:
 private:
     wxString m_text;
 };
+
+// A refusal of what the user typed or chose: checks that it says why (the
+// message contains the words) while answering it with OK.
+class ExpectRefusal : public wxExpectModalBase<wxMessageDialog, ExpectRefusal> {
+public:
+    explicit ExpectRefusal(const wxString& says) : m_says(says) {}
+
+protected:
+    int OnInvoked(wxMessageDialog* dialog) const override
+    {
+        EXPECT_TRUE(dialog->GetMessage().Contains(m_says)) << dialog->GetMessage();
+        return wxID_OK;
+    }
+
+private:
+    wxString m_says;
+};

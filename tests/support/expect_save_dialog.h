@@ -6,9 +6,20 @@
 #include <wx/testing.h>
 #include <wx/utils.h>
 
-// Answers a save dialog with a path, after checking how it was asked. The
-// GTK chooser takes a new folder only once its event loop has turned, so the
-// path is given time to arrive before the answer.
+// Puts the path into a file dialog as the user's choice. The GTK chooser
+// takes a new folder only once its event loop has turned, so the path is
+// given time to arrive.
+inline void ChooseInFileDialog(wxFileDialog& dialog, const wxString& path)
+{
+    dialog.SetPath(path);
+    for (int i = 0; i < 2000 && dialog.GetPath() != path; ++i) {
+        wxTheApp->Yield(true);
+        wxMilliSleep(5);
+    }
+    EXPECT_EQ(dialog.GetPath(), path);
+}
+
+// Answers a save dialog with a path, after checking how it was asked.
 class ExpectSaveDialog : public wxExpectModalBase<wxFileDialog, ExpectSaveDialog> {
 public:
     ExpectSaveDialog(const wxString& title, const wxString& wildcard, const wxString& path, int answer = wxID_OK)
@@ -23,12 +34,7 @@ protected:
         EXPECT_EQ(dialog->GetWildcard(), m_wildcard);
         EXPECT_TRUE(dialog->HasFlag(wxFD_SAVE));
         EXPECT_TRUE(dialog->HasFlag(wxFD_OVERWRITE_PROMPT));
-        dialog->SetPath(m_path);
-        for (int i = 0; i < 400 && dialog->GetPath() != m_path; ++i) {
-            wxTheApp->Yield(true);
-            wxMilliSleep(5);
-        }
-        EXPECT_EQ(dialog->GetPath(), m_path);
+        ChooseInFileDialog(*dialog, m_path);
         return m_answer;
     }
 

@@ -6,6 +6,7 @@
 #include <wx/filefn.h>
 #include <wx/utils.h>
 
+#include "app/user_folders.h"
 #include "framework/doc_path.h"
 #include "framework/program_runner.h"
 #include "support/gui_test_support.h"
@@ -23,6 +24,9 @@ protected:
         wxSetWorkingDirectory(folder.Path());
         workingFolder = folder.Path();
         binFolder = TOOLSIM_BIN_DIR;
+        // The recent working folders go to a list of this test's own, never the user's.
+        wxGetEnv(kConfigHomeVariable, &m_previousConfigHome);
+        wxSetEnv(kConfigHomeVariable, configHome.Path());
 #ifdef __WINDOWS__
         m_previousRunner = ReplaceProgramRunner(&PlatformProgramRunner());
 #else
@@ -35,6 +39,7 @@ protected:
     {
         ReplaceProgramRunner(m_previousRunner);
         SetManualFolder(wxString());
+        wxSetEnv(kConfigHomeVariable, m_previousConfigHome);
         wxSetWorkingDirectory(m_previousFolder);
         for (const char* name : {"TOOLSIM_EXIT", "TOOLSIM_EXIT_DISPCAL", "TOOLSIM_SIGNAL", "TOOLSIM_PROFILE_EXT",
                                  "TOOLSIM_PROMPT", "TOOLSIM_SLEEP_MS"})
@@ -42,11 +47,13 @@ protected:
     }
 
     TempFolder folder;
+    TempFolder configHome;
     wxString workingFolder;
     wxString binFolder;
 
 private:
     wxString m_previousFolder;
+    wxString m_previousConfigHome;
     SynchronousRunner m_syncRunner;
     ProgramRunner* m_previousRunner = nullptr;
 };

@@ -10,7 +10,9 @@
 #include <wx/utils.h>
 
 #include "app/app_start.h"
+#include "app/user_folders.h"
 #include "support/gui_test_support.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -42,6 +44,9 @@ int main(int argc, char** argv)
     if (OnlyListsTests(argc, argv))
         return RUN_ALL_TESTS();
 
+    // GTK's choosers keep their settings (the folder last shown, the size)
+    // through GSettings: in memory, never in the user's settings database.
+    wxSetEnv("GSETTINGS_BACKEND", "memory");
     // Several test processes connect to one virtual display at once; a
     // connection it turns away is tried again before the run counts as failed.
     bool started = false;
@@ -58,7 +63,14 @@ int main(int argc, char** argv)
     // The application's own set-up, as its start-up does it.
     SetUpApplication(*wxTheApp);
     InstallTestGuards();
-    const int result = RUN_ALL_TESTS();
+    // Main windows remember their working folders: in a list of the tests'
+    // own, never the user's (the tests' fixture gives each test its own).
+    int result;
+    {
+        TempFolder configHome;
+        wxSetEnv(kConfigHomeVariable, configHome.Path());
+        result = RUN_ALL_TESTS();
+    }
     RemoveTestGuards();
     wxEntryCleanup();
     return result;

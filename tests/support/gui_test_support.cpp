@@ -188,6 +188,13 @@ void Settle()
 }
 
 #ifdef __WXGTK__
+wxString AccessibleNameOf(wxWindow& window)
+{
+    AtkObject* accessible = gtk_widget_get_accessible(window.GetHandle());
+    const char* name = accessible ? atk_object_get_name(accessible) : nullptr;
+    return name ? wxString::FromUTF8(name) : wxString();
+}
+
 GtkWidget* ShownGtkMessageDialog()
 {
     GList* windows = gtk_window_list_toplevels();

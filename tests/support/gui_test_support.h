@@ -63,6 +63,8 @@ void Settle();
 
 #ifdef __WXGTK__
 typedef struct _GtkWidget GtkWidget;
+// The name the window has for screen readers (its ATK object's).
+wxString AccessibleNameOf(wxWindow& window);
 // The native GTK message dialog on the screen, if one is: message boxes on
 // this port run outside the toolkit's own modal loop.
 GtkWidget* ShownGtkMessageDialog();

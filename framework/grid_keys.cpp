@@ -1,0 +1,53 @@
+#include "framework/grid_keys.h"
+
+#include <wx/button.h>
+
+namespace {
+
+bool OpensChooser(const wxKeyEvent& event)
+{
+    return (event.GetKeyCode() == WXK_DOWN && event.GetModifiers() == wxMOD_ALT) ||
+        (event.GetKeyCode() == WXK_F4 && event.GetModifiers() == wxMOD_NONE);
+}
+
+bool LeavesBackwards(const wxKeyEvent& event)
+{
+    return event.GetKeyCode() == WXK_TAB && event.GetModifiers() == wxMOD_SHIFT;
+}
+
+}  // namespace
+
+bool OpenSelectedRowChooser(wxPropertyGrid& grid)
+{
+    wxWindow* button = grid.GetEditorControlSecondary();
+    if (!grid.GetSelectedProperty() || !button || !button->IsEnabled())
+        return false;
+    // The same event a click on it sends, so the row handles it as its own.
+    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+    click.SetEventObject(button);
+    button->ProcessWindowEvent(click);
+    return true;
+}
+
+void AddGridKeys(wxPropertyGrid& grid)
+{
+    // The hook sees a key before the focused window does, whether the grid or
+    // one of its row's editors has the focus.
+    grid.Bind(wxEVT_CHAR_HOOK, [&grid](wxKeyEvent& event) {
+        if (OpensChooser(event) && OpenSelectedRowChooser(grid))
+            return;
+        // From a row's editor Shift+Tab goes back to the grid, as usual; from
+        // the grid itself the grid would keep it.
+        if (LeavesBackwards(event) && wxWindow::FindFocus() == &grid) {
+            grid.Navigate(wxNavigationKeyEvent::IsBackward);
+            return;
+        }
+        event.Skip();
+    });
+}
+
+void SelectFirstRow(wxPropertyGrid& grid)
+{
+    if (wxPGProperty* first = static_cast<wxPropertyGridInterface&>(grid).GetFirst(wxPG_ITERATE_VISIBLE))
+        grid.SelectProperty(first);
+}

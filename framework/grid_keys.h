@@ -1,0 +1,18 @@
+#pragma once
+
+#include <wx/propgrid/propgrid.h>
+
+// The keys a tool dialog's grid answers beyond the toolkit's own, the
+// standard ones of GTK's controls:
+// - Alt+Down or F4 opens the chooser of the selected row, as for a combo box
+//   (the "..." of a file row);
+// - Shift+Tab leaves the grid backwards, as Tab leaves it forwards.
+// Keys the grid's own editors handle are left to them.
+void AddGridKeys(wxPropertyGrid& grid);
+
+// Selects the grid's first row, so that keyboard focus shows at once.
+void SelectFirstRow(wxPropertyGrid& grid);
+
+// Opens the chooser of the selected row, as its button does; false when the
+// row has none.
+bool OpenSelectedRowChooser(wxPropertyGrid& grid);
