@@ -95,6 +95,9 @@ _tintra_msw_expat() {
     cmake -S . -B build-msw -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_INSTALL_PREFIX="$prefix" -DEXPAT_SHARED_LIBS=OFF -DEXPAT_BUILD_TOOLS=OFF \
         -DEXPAT_BUILD_EXAMPLES=OFF -DEXPAT_BUILD_TESTS=OFF -DEXPAT_BUILD_DOCS=OFF -DEXPAT_BUILD_PKGCONFIG=OFF
+    # Debian builds it with autoconf, which defines XML_DTD as 1, and its
+    # security fixes test "XML_DTD == 1"; CMake defines it empty.
+    sed -i 's/^#define XML_DTD$/#define XML_DTD 1/' build-msw/expat_config.h
     cmake --build build-msw -j"$jobs"
     cmake --install build-msw
 }

@@ -50,10 +50,12 @@ Section "Program"
   File "/oname=LICENSE.txt" "${LICENSE}"
   WriteUninstaller "$INSTDIR\uninstall.exe"
 
-  ; The program works in the folder it is started in, as from a command
-  ; prompt; from the Start menu that is the user's Documents folder.
+  ; From a command prompt the program works in the folder it is started in;
+  ; from the Start menu (--from-menu) in the newest working folder it
+  ; remembers, or a new job's folder it offers in the user's Documents
+  ; folder, where it starts.
   SetOutPath "$DOCUMENTS"
-  CreateShortcut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\tintracms.exe" "" "$INSTDIR\tintracms.exe" 0 \
+  CreateShortcut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\tintracms.exe" "--from-menu" "$INSTDIR\tintracms.exe" 0 \
     SW_SHOWNORMAL "" "Calibrate and profile displays, scanners and printers with the Tintra toolset"
 
   WriteRegStr HKCU "Software\${PRODUCT}" "InstallDir" "$INSTDIR"

@@ -237,13 +237,18 @@ TEST_F(ToolDialogTest, TheGridRefusesATextItsFieldCannotHoldAndSaysWhy)
         wxString typed;
         const char* says;  // nullptr: taken
     };
-    wxString umlauts;
-    for (int i = 0; i < 32; ++i)
-        umlauts += wxString::FromUTF8("\xC3\xA4");
+    // A field holds bytes of the record's code page: an umlaut takes two in
+    // UTF-8 and one in the Windows code page, which has no Greek letters.
+    const wxString umlaut = wxString::FromUTF8("\xC3\xA4");
     const Case cases[] = {
         {"text that fills its field", "Extra", wxString(63, 'x'), nullptr},
         {"text one byte too long", "Extra", wxString(64, 'x'), "holds at most 63 bytes; this text takes 64"},
-        {"32 characters in 64 bytes", "Extra", umlauts, "holds at most 63 bytes; this text takes 64"},
+#ifdef __WINDOWS__
+        {"63 characters in 63 bytes", "Extra", wxString(63, umlaut[0]), nullptr},
+        {"a letter the code page has not", "Extra", wxString::FromUTF8("\xCE\xB1"), "cannot hold this text"},
+#else
+        {"32 characters in 64 bytes", "Extra", wxString(32, umlaut[0]), "holds at most 63 bytes; this text takes 64"},
+#endif
         {"file name typed too long", "Output File", "twelve-bytes", "holds at most 11 bytes"},
         {"file name that fits", "Output File", "eleven-byte", nullptr},
     };
