@@ -3,7 +3,7 @@
 # how to run a Windows program under Wine on a virtual display. Sourced, not
 # run.
 
-TINTRA_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 TINTRA_MSW_BUILD="${TINTRA_MSW_BUILD:-$TINTRA_ROOT/build-msw}"
 TINTRA_MSW_HOST=x86_64-w64-mingw32
 # The cross-built libraries live outside the clone, one folder per set of
@@ -17,15 +17,10 @@ tintra_msw_sudo() {
     if [ "$(id -u)" -ne 0 ]; then sudo "$@"; else "$@"; fi
 }
 
+# The Linux build's installer, with the Windows build's list (dynamic scope).
 tintra_msw_install_missing() {
-    local missing=()
-    for package in "${tintra_msw_packages[@]}"; do
-        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
-    done
-    [ ${#missing[@]} -eq 0 ] && return 0
-    echo "Installing: ${missing[*]}"
-    tintra_msw_sudo apt-get update -q
-    DEBIAN_FRONTEND=noninteractive tintra_msw_sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+    local tintra_packages=("${tintra_msw_packages[@]}")
+    tintra_install_missing
 }
 
 # Source packages come from the same Debian suite as the binary ones.
