@@ -38,6 +38,19 @@ struct ToolRunTest : GuiTest {
         }
         return lines;
     }
+
+    // A text as the simulator's JSON log writes it: quotes and backslashes
+    // (the separators of Windows paths) escaped.
+    static std::string InJson(const std::string& text)
+    {
+        std::string out;
+        for (char c : text) {
+            if (c == '"' || c == '\\')
+                out += '\\';
+            out += c;
+        }
+        return out;
+    }
 };
 
 }  // namespace
@@ -108,12 +121,12 @@ TEST_F(ToolRunTest, RunLogHoldsTheDisplayTextAndArgumentsArriveWhole)
 
     const std::vector<std::string> log = SimulatorLog();
     ASSERT_EQ(log.size(), 1u);
-    const std::string escapedInput = "-i" + folder.File("my \\\"odd\\\" profile.icm").utf8_string();
-    EXPECT_NE(log[0].find("\"argv\":[\"" + program + "\",\"-v\",\"-D\",\"two words\",\"" + escapedInput +
+    const std::string escapedInput = InJson("-i" + input.utf8_string());
+    EXPECT_NE(log[0].find("\"argv\":[\"" + InJson(program) + "\",\"-v\",\"-D\",\"two words\",\"" + escapedInput +
                           "\",\"-l0.50\",\"out\"]"),
               std::string::npos)
         << log[0];
-    EXPECT_NE(log[0].find("\"cwd\":\"" + workingFolder.utf8_string() + "\""), std::string::npos) << log[0];
+    EXPECT_NE(log[0].find("\"cwd\":\"" + InJson(workingFolder.utf8_string()) + "\""), std::string::npos) << log[0];
     EXPECT_TRUE(folder.Has("out.cal")) << "the program ran in the working folder";
 }
 
