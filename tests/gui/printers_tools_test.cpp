@@ -13,9 +13,11 @@
 #include <wx/testing.h>
 
 #include "app/single_tool.h"
+#include "framework/executable_name.h"
 #include "framework/settings_file.h"
 #include "support/expect_dialog.h"
 #include "support/gui_fixture.h"
+#include "support/json_text.h"
 #include "support/record_bytes.h"
 #include "support/tool_rows.h"
 #include "tools/cb2cgats.h"
@@ -60,13 +62,7 @@ std::string JsonArguments(const std::vector<std::string>& arguments)
 {
     std::string json = "\"argv\":[";
     for (std::size_t i = 0; i < arguments.size(); ++i) {
-        json += i ? ",\"" : "\"";
-        for (char c : arguments[i]) {
-            if (c == '"' || c == '\\')
-                json += '\\';
-            json += c;
-        }
-        json += '"';
+        json += (i ? ",\"" : "\"") + InJson(arguments[i]) + '"';
     }
     return json + "]";
 }
@@ -119,6 +115,11 @@ TEST_F(PrintersToolsTest, FirstOpeningWritesTheDefaultsEvenWhenCancelled)
         std::vector<TextCheck> texts;
         std::vector<ShownCheck> shown;
     };
+#ifdef __WINDOWS__
+    const std::string odd = "my 'odd' reading";  // Windows names no file with a double quote
+#else
+    const std::string odd = "my \"odd\" reading";
+#endif
     const Case cases[] = {
         {"printtarg",
          InChain<printtarg>(),
@@ -207,6 +208,11 @@ TEST_F(PrintersToolsTest, GridsShowEveryRowInOrderWithItsChoicesAndFilters)
         std::vector<ChoiceCheck> choices;
         std::vector<FilterCheck> filters;
     };
+#ifdef __WINDOWS__
+    const std::string odd = "my 'odd' reading";  // Windows names no file with a double quote
+#else
+    const std::string odd = "my \"odd\" reading";
+#endif
     const Case cases[] = {
         {"printtarg",
          InChain<printtarg>(),
@@ -513,8 +519,13 @@ TEST_F(PrintersToolsTest, EachToolRunsItsCommandInTheWorkingFolder)
         const char* runLog;
         std::string pieces;
         std::vector<std::string> arguments;
-        const char* written;
+        std::string written;
     };
+#ifdef __WINDOWS__
+    const std::string odd = "my 'odd' reading";  // Windows names no file with a double quote
+#else
+    const std::string odd = "my \"odd\" reading";
+#endif
     const Case cases[] = {
         {"printtarg",
          InChain<printtarg>(),
@@ -533,16 +544,16 @@ TEST_F(PrintersToolsTest, EachToolRunsItsCommandInTheWorkingFolder)
          "my chart.ti2"},
         {"printread",
          InChain<printread>(),
-         [](ToolDialog& d) {
+         [odd](ToolDialog& d) {
              Set(d, "Use high res spectrum mode (-h)", true);
              Set(d, "Measurement Mode (-x)", 1L);
-             Set(d, "Output File", "my \"odd\" reading");
+             Set(d, "Output File", odd);
          },
          "printread",
          "printread.txt",
-         R"( -v -xl -H "my "odd" reading")",
-         {"-v", "-xl", "-H", "my \"odd\" reading"},
-         "my \"odd\" reading.ti3"},
+         " -v -xl -H \"" + odd + "\"",
+         {"-v", "-xl", "-H", odd},
+         odd + ".ti3"},
         {"cb2cgats",
          InChain<cb2cgats>(),
          [](ToolDialog& d) {
@@ -574,7 +585,7 @@ TEST_F(PrintersToolsTest, EachToolRunsItsCommandInTheWorkingFolder)
         Confirm(*dialog);
         EXPECT_EQ(dialog->ExitStatus(), 0) << c.what;
 
-        const std::string program = wxFileName(binFolder, c.program).GetFullPath().utf8_string();
+        const std::string program = ExecutablePath(binFolder, c.program).GetFullPath().utf8_string();
         EXPECT_EQ(folder.ReadFile(c.runLog), program + c.pieces) << c.what;
         std::vector<std::string> arguments = {program};
         arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());

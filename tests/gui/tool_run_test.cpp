@@ -10,6 +10,7 @@
 #include "framework/program_runner.h"
 #include "support/expect_message.h"
 #include "support/gui_fixture.h"
+#include "support/json_text.h"
 #include "support/test_tool.h"
 #include "workflows/chain.h"
 
@@ -37,19 +38,6 @@ struct ToolRunTest : GuiTest {
             }
         }
         return lines;
-    }
-
-    // A text as the simulator's JSON log writes it: quotes and backslashes
-    // (the separators of Windows paths) escaped.
-    static std::string InJson(const std::string& text)
-    {
-        std::string out;
-        for (char c : text) {
-            if (c == '"' || c == '\\')
-                out += '\\';
-            out += c;
-        }
-        return out;
     }
 };
 
