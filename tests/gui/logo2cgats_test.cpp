@@ -379,7 +379,7 @@ TEST_F(Logo2cgatsTest, APickerShowsItsStoredPathWholeAndConvertPassesExactlyThat
         std::function<wxString()> file;
     };
     const Case cases[] = {
-        {"short", [this] { return InputFile("s.txt").AfterLast('/'); }},  // found in the working folder
+        {"short", [this] { return wxFileName(InputFile("s.txt")).GetFullName(); }},  // found in the working folder
         {"past 32 bytes", [this] { return FileWithPathOfLength(60); }},
         {"1023 bytes, all its field holds", [this] { return FileWithPathOfLength(1023); }},
     };

@@ -115,11 +115,6 @@ TEST_F(PrintersToolsTest, FirstOpeningWritesTheDefaultsEvenWhenCancelled)
         std::vector<TextCheck> texts;
         std::vector<ShownCheck> shown;
     };
-#ifdef __WINDOWS__
-    const std::string odd = "my 'odd' reading";  // Windows names no file with a double quote
-#else
-    const std::string odd = "my \"odd\" reading";
-#endif
     const Case cases[] = {
         {"printtarg",
          InChain<printtarg>(),
@@ -208,11 +203,6 @@ TEST_F(PrintersToolsTest, GridsShowEveryRowInOrderWithItsChoicesAndFilters)
         std::vector<ChoiceCheck> choices;
         std::vector<FilterCheck> filters;
     };
-#ifdef __WINDOWS__
-    const std::string odd = "my 'odd' reading";  // Windows names no file with a double quote
-#else
-    const std::string odd = "my \"odd\" reading";
-#endif
     const Case cases[] = {
         {"printtarg",
          InChain<printtarg>(),

@@ -14,6 +14,7 @@
 
 #include "app/single_tool.h"
 #include "framework/doc_path.h"
+#include "framework/executable_name.h"
 #include "framework/settings_file.h"
 #include "support/expect_dialog.h"
 #include "support/gui_fixture.h"
@@ -50,7 +51,7 @@ struct ScanLinkToolsTest : GuiTest, ToolRows {
         grid.CommitChangesFromEditor();
     }
 
-    std::string Program(const char* name) const { return wxFileName(binFolder, name).GetFullPath().utf8_string(); }
+    std::string Program(const char* name) const { return ExecutablePath(binFolder, name).GetFullPath().utf8_string(); }
 };
 
 // Notes the folder a file chooser opens in, and cancels it.

@@ -7,6 +7,7 @@
 #include <wx/utils.h>
 
 #include "app/profile_check/profile_check.h"
+#include "framework/executable_name.h"
 #include "support/icc_samples.h"
 #include "support/temp_folder.h"
 
@@ -15,7 +16,7 @@ namespace {
 // Runs one of the simulator's programs in the folder, as the chain does.
 int RunSimulator(const TempFolder& folder, const std::vector<std::string>& arguments)
 {
-    const std::string program = std::string(TOOLSIM_BIN_DIR) + "/" + arguments.front();
+    const std::string program = ExecutablePath(TOOLSIM_BIN_DIR, arguments.front()).GetFullPath().utf8_string();
     std::vector<const char*> argv{program.c_str()};
     for (std::size_t i = 1; i < arguments.size(); ++i)
         argv.push_back(arguments[i].c_str());
