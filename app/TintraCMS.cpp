@@ -197,6 +197,9 @@ void TintraCMS::BuildStatusLine()
     const int toolsetWidth = bar->GetTextExtent(kWidestToolsetText).x + 2 * bar->GetCharWidth() + bar->GetSize().y;
     const int widths[] = {-1, toolsetWidth};
     bar->SetStatusWidths(2, widths);
+    // The folder stays in view while a menu is open: the items have no help
+    // texts, and the toolkit would blank the first field to show them.
+    SetStatusBarPane(-1);
 }
 
 void TintraCMS::UpdateStatusLine()
