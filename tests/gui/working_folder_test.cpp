@@ -202,8 +202,7 @@ TEST_F(WorkingFolderTest, TheFolderCannotChangeWhileAToolDialogOrChainIsOpen)
         checkWhileOpen("a chain");
         PressEscape(dialog);
     });
-    wxCommandEvent click(wxEVT_BUTTON, ID_DISPLAYS);
-    frame->FindWindow(ID_DISPLAYS)->ProcessWindowEvent(click);
+    PressWorkflowButton(*frame, ID_DISPLAYS);
     EXPECT_TRUE(bar->IsEnabled(ID_OPEN_WORKING_FOLDER));
     EXPECT_TRUE(bar->IsEnabled(ID_RECENT_WORKING_FOLDERS));
     EXPECT_EQ(frame->WorkingFolder(), workingFolder);
