@@ -102,6 +102,8 @@ AtspiAccessible* UsableButton(const std::string& application, const std::string&
 {
     AtspiAccessible* button = nullptr;
     AtspiAccessible* desktop = atspi_get_desktop(0);
+    if (!desktop)
+        return nullptr;  // the registry is not up yet
     const int count = atspi_accessible_get_child_count(desktop, nullptr);
     for (int i = 0; i < count && !button; ++i) {
         AtspiAccessible* app = atspi_accessible_get_child_at_index(desktop, i, nullptr);
@@ -248,15 +250,15 @@ class WorkflowButtonsAtspi : public testing::TestWithParam<ChainByAction> {};
 TEST_P(WorkflowButtonsAtspi, ClickActionStartsTheChainWhoseDialogsAnswerTheTree)
 {
     ASSERT_EQ(atspi_init(), 0);
-    // A program that stops answering would otherwise keep each call waiting
-    // for the bus's default 25 seconds.
-    atspi_set_timeout(3000, 15000);
     RunningProgram program;
     ASSERT_TRUE(program.Started());
     const ChainByAction& chain = GetParam();
 
     AtspiAccessible* workflow = WaitForButton(chain.button, std::chrono::seconds(30));
     ASSERT_TRUE(workflow) << "no usable button \"" << chain.button << "\" in the main window";
+    // Up and answering: from now on a program that stops answering keeps
+    // each call waiting 10 seconds, not the bus's default 25.
+    atspi_set_timeout(10000, 15000);
     ASSERT_TRUE(PressByAction(workflow));
     for (const char* name : chain.presses) {
         AtspiAccessible* button = WaitForButton(name, std::chrono::seconds(20));
