@@ -81,13 +81,14 @@ struct WorkflowButton {
     int buttonBorder;
     const char* caption;
     int captionBorder;
+    TintraCMS::Chain chain;
 };
 
 const WorkflowButton kWorkflowButtons[] = {
-    {ID_DISPLAYS, "monitor.xpm", 20, "Displays", 30},
-    {ID_SCANNERS, "scanner.xpm", 10, "Scanners", 30},
-    {ID_PRINTERS, "printer.xpm", 10, "Printers", 20},
-    {ID_LINK, "link.xpm", 20, "Link", 20},
+    {ID_DISPLAYS, "monitor.xpm", 20, "Displays", 30, RunDisplaysChain},
+    {ID_SCANNERS, "scanner.xpm", 10, "Scanners", 30, RunScannersChain},
+    {ID_PRINTERS, "printer.xpm", 10, "Printers", 20, RunPrintersChain},
+    {ID_LINK, "link.xpm", 20, "Link", 20, RunLinkChain},
 };
 
 // Why a folder chosen for a field of fieldWidth bytes is not kept.
@@ -209,6 +210,9 @@ void TintraCMS::BuildStatusLine()
     const int toolsetWidth = bar->GetTextExtent(kWidestToolsetText).x + 2 * bar->GetCharWidth() + bar->GetSize().y;
     const int widths[] = {-1, toolsetWidth};
     bar->SetStatusWidths(2, widths);
+    // The folder stays in view while a menu is open: the items have no help
+    // texts, and the toolkit would blank the first field to show them.
+    SetStatusBarPane(-1);
 }
 
 void TintraCMS::UpdateStatusLine()
@@ -292,12 +296,10 @@ void TintraCMS::BuildButtons()
         auto* caption = new wxStaticText(panel, wxID_STATIC, wxGetTranslation(entry.caption), wxDefaultPosition,
                                          wxDefaultSize, 0, "staticText");
         grid->Add(caption, 0, wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL | wxALL, entry.captionBorder);
+        const Chain chain = entry.chain;
+        Bind(
+            wxEVT_BUTTON, [this, chain](wxCommandEvent&) { StartChain(chain); }, entry.id);
     }
-
-    Bind(wxEVT_BUTTON, &TintraCMS::OnDisplays, this, ID_DISPLAYS);
-    Bind(wxEVT_BUTTON, &TintraCMS::OnScanners, this, ID_SCANNERS);
-    Bind(wxEVT_BUTTON, &TintraCMS::OnPrinters, this, ID_PRINTERS);
-    Bind(wxEVT_BUTTON, &TintraCMS::OnLink, this, ID_LINK);
 }
 
 bool TintraCMS::AcceptBinFolder(const wxString& folder)
@@ -417,26 +419,20 @@ bool TintraCMS::DispatchSingleTool(int menuId)
     return ShowSingleTool(menuId, this, m_workingFolder, m_binFolder);
 }
 
-void TintraCMS::OnDisplays(wxCommandEvent&)
+void TintraCMS::StartChain(Chain chain)
 {
-    ToolsOpen open(*this);
-    RunDisplaysChain(this, m_workingFolder, m_binFolder);
-}
-
-void TintraCMS::OnScanners(wxCommandEvent&)
-{
-    ToolsOpen open(*this);
-    RunScannersChain(this, m_workingFolder, m_binFolder);
-}
-
-void TintraCMS::OnPrinters(wxCommandEvent&)
-{
-    ToolsOpen open(*this);
-    RunPrintersChain(this, m_workingFolder, m_binFolder);
-}
-
-void TintraCMS::OnLink(wxCommandEvent&)
-{
-    ToolsOpen open(*this);
-    RunLinkChain(this, m_workingFolder, m_binFolder);
+    // The chain's first dialog is modal, and its loop would run inside
+    // whatever delivered the click. A screen reader's "click" arrives as a
+    // call on the accessibility bus, which the program then could not answer
+    // until the chain ended: the reader could neither read nor press the
+    // dialogs. So the chain starts once the click has been handled. A second
+    // click before then belongs to the same start.
+    if (m_chainStarting)
+        return;
+    m_chainStarting = true;
+    CallAfter([this, chain] {
+        m_chainStarting = false;
+        ToolsOpen open(*this);
+        chain(this, m_workingFolder, m_binFolder);
+    });
 }

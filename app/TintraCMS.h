@@ -41,6 +41,9 @@ public:
               const wxSize& size = wxDefaultSize,
               long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER);
 
+    // What a workflow button runs: its chain of tool dialogs.
+    using Chain = void (*)(wxWindow* mainWindow, const wxString& workingFolder, const wxString& binFolder);
+
     const wxString& WorkingFolder() const { return m_workingFolder; }
     const wxString& BinFolder() const { return m_binFolder; }
 
@@ -84,10 +87,8 @@ private:
     bool AcceptBinFolder(const wxString& folder);
     void AcceptManualFolder(const wxString& folder);
 
-    void OnDisplays(wxCommandEvent& event);
-    void OnScanners(wxCommandEvent& event);
-    void OnPrinters(wxCommandEvent& event);
-    void OnLink(wxCommandEvent& event);
+    // Runs a workflow button's chain as soon as the click has been handled.
+    void StartChain(Chain chain);
     void OnSettings(wxCommandEvent& event);
     void OnExit(wxCommandEvent& event);
     void OnHelp(wxCommandEvent& event);
@@ -102,4 +103,5 @@ private:
     wxMenu* m_recentMenu = nullptr;
     std::vector<wxString> m_recentShown;  // the folders of the submenu's items
     int m_toolsOpen = 0;
+    bool m_chainStarting = false;  // a workflow button's chain is about to start
 };

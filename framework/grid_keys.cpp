@@ -10,6 +10,12 @@ bool OpensChooser(const wxKeyEvent& event)
         (event.GetKeyCode() == WXK_F4 && event.GetModifiers() == wxMOD_NONE);
 }
 
+bool StartsEditing(const wxKeyEvent& event)
+{
+    const int key = event.GetKeyCode();
+    return (key == WXK_RETURN || key == WXK_NUMPAD_ENTER || key == WXK_F2) && event.GetModifiers() == wxMOD_NONE;
+}
+
 bool LeavesBackwards(const wxKeyEvent& event)
 {
     return event.GetKeyCode() == WXK_TAB && event.GetModifiers() == wxMOD_SHIFT;
@@ -29,12 +35,27 @@ bool OpenSelectedRowChooser(wxPropertyGrid& grid)
     return true;
 }
 
+bool EditSelectedRow(wxPropertyGrid& grid)
+{
+    wxPGProperty* row = grid.GetSelection();
+    if (!row || row->IsCategory() || !grid.GetEditorControl())
+        return false;
+    // Selecting the selected row again with the focus puts the keyboard into
+    // its editor, as a click on its value does.
+    grid.SelectProperty(row, true);
+    return grid.IsEditorFocused();
+}
+
 void AddGridKeys(wxPropertyGrid& grid)
 {
     // The hook sees a key before the focused window does, whether the grid or
     // one of its row's editors has the focus.
     grid.Bind(wxEVT_CHAR_HOOK, [&grid](wxKeyEvent& event) {
         if (OpensChooser(event) && OpenSelectedRowChooser(grid))
+            return;
+        // On the grid itself Enter would do nothing: it starts editing the
+        // row instead, so typing needs no mouse. In an editor Enter commits.
+        if (StartsEditing(event) && wxWindow::FindFocus() == &grid && EditSelectedRow(grid))
             return;
         // From a row's editor Shift+Tab goes back to the grid, as usual; from
         // the grid itself the grid would keep it.

@@ -6,12 +6,17 @@
 // standard ones of GTK's controls:
 // - Alt+Down or F4 opens the chooser of the selected row, as for a combo box
 //   (the "..." of a file row);
-// - Shift+Tab leaves the grid backwards, as Tab leaves it forwards.
+// - Shift+Tab leaves the grid backwards, as Tab leaves it forwards;
+// - Enter or F2 on the grid puts the keyboard into the selected row's editor.
 // Keys the grid's own editors handle are left to them.
 void AddGridKeys(wxPropertyGrid& grid);
 
 // Selects the grid's first row, so that keyboard focus shows at once.
 void SelectFirstRow(wxPropertyGrid& grid);
+
+// Puts the keyboard into the selected row's editor; false when the row has
+// none (a category).
+bool EditSelectedRow(wxPropertyGrid& grid);
 
 // Opens the chooser of the selected row, as its button does; false when the
 // row has none.

@@ -8,7 +8,7 @@ namespace {
 
 wxComboCtrl* OpenChoiceList(const wxPropertyGrid& grid)
 {
-    auto* combo = wxDynamicCast(grid.GetEditorControl(), wxComboCtrl);
+    auto* combo = dynamic_cast<wxComboCtrl*>(grid.GetEditorControl());
     return combo && combo->IsPopupShown() ? combo : nullptr;
 }
 

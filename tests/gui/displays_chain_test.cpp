@@ -83,7 +83,7 @@ struct DisplaysChainTest : GuiTest {
 
     Window OpenWithBinFolder(const wxString& bin) { return OpenMainWindowWithBinFolder(workingFolder, bin); }
 
-    static void PressDisplays(TintraCMS& frame) { Click(frame.FindWindow(ID_DISPLAYS)); }
+    static void PressDisplays(TintraCMS& frame) { PressWorkflowButton(frame, ID_DISPLAYS); }
 
     std::vector<std::string> Runs() const { return ToolsimRuns(folder); }
 
@@ -125,6 +125,27 @@ TEST_F(DisplaysChainTest, SkippingEveryStepReachesTheProfileDialogWithoutRunning
     EXPECT_FALSE(folder.Has("toolsim.log"));
     EXPECT_TRUE(folder.Has("colprof display.cfg"));
     EXPECT_FALSE(folder.Has("colprof.cfg"));
+}
+
+TEST_F(DisplaysChainTest, ASecondClickBeforeTheChainStartsStartsNoSecondChain)
+{
+    Window frame = OpenWithBinFolder(binFolder);
+    {
+        // Both clicks come before the event loop turns, as a bounced key or
+        // two quick actions of a screen reader may.
+        wxTEST_DIALOG(
+            {
+                Click(frame->FindWindow(ID_DISPLAYS));
+                PressWorkflowButton(*frame, ID_DISPLAYS);
+            },
+            ExpectStep<dispcal>(kCancelCode, &seen, kOutput));
+    }
+    EXPECT_EQ(seen.size(), 1u);
+    // Ended, the chain can be started again.
+    {
+        wxTEST_DIALOG(PressDisplays(*frame), ExpectStep<dispcal>(kCancelCode, &seen, kOutput));
+    }
+    EXPECT_EQ(seen.size(), 2u);
 }
 
 TEST_F(DisplaysChainTest, AMissingProgramEndsTheChainAfterItsMessage)

@@ -245,6 +245,38 @@ TEST_F(KeyboardTest, AFileRowsChooserOpensByKeysAndShiftTabLeavesTheGrid)
     }
 }
 
+TEST_F(KeyboardTest, EnterOrF2OnARowStartsEditingItAndEnterThenCommitsWhatWasTyped)
+{
+    for (const int startKey : {WXK_RETURN, WXK_F2}) {
+        SCOPED_TRACE(startKey == WXK_RETURN ? "Enter" : "F2");
+        TestTool dialog(nullptr, &workingFolder, &binFolder, 1, 0);
+        bool editing = false;
+        wxString committed;
+        KeyWalk walk;
+        walk.In<TestTool>("grid: Down four times to the count row, the key, 42, Enter, Escape", [&](TestTool& d) {
+            for (int i = 0; i < 4; ++i)
+                PressKey(WXK_DOWN);
+            TurnUntil([&] { return SelectedRow(d) == "Count (-n)"; }, 200);
+            PressKey(startKey);
+            editing = TurnUntil([&] { return d.Grid()->IsEditorFocused(); }, 200);
+            PressKey('a', wxMOD_CONTROL);
+            TypeText("42");
+            PressKey(WXK_RETURN);
+            TurnUntil([&] { return d.Binding().PropertyFor("Count (-n)")->GetValueAsString() == "42"; }, 200);
+            committed = d.Binding().PropertyFor("Count (-n)")->GetValueAsString();
+            PressKey(WXK_ESCAPE);
+        });
+        {
+            RealModal modal(40);
+            dialog.ShowModal();
+        }
+        EXPECT_EQ(walk.Played().size(), 1u);
+        EXPECT_TRUE(editing) << "the key puts the keyboard into the row's editor";
+        EXPECT_EQ(committed, "42") << "Enter in the editor commits the typed number";
+        EXPECT_FALSE(dialog.IsShown()) << "Escape with nothing being edited still closes the dialog";
+    }
+}
+
 TEST_F(KeyboardTest, TabGoesThroughADocPaneAndOnToTheDialogAfterItsLastLink)
 {
     TestTool dialog(nullptr, &workingFolder, &binFolder, 1, 0);

@@ -187,7 +187,7 @@ struct PrintersChainTest : GuiTest {
                 if (play.then)
                     hook.AddExpectation(*play.then);
             }
-            Click(frame->FindWindow(ID_PRINTERS));
+            PressWorkflowButton(*frame, ID_PRINTERS);
             hook.CheckUnmetExpectations();
         }
     }
@@ -480,7 +480,7 @@ TEST_F(PrintersChainTest, EscapeOrTheCloseBoxAtTheSelectionOpensNothingElse)
                 onTheMainWindow = d.GetParent() == frame.get() && d.IsShown();
                 c.act(d);
             });
-            Click(frame->FindWindow(ID_PRINTERS));
+            PressWorkflowButton(*frame, ID_PRINTERS);
         }
         guard.Unregister();
         EXPECT_TRUE(onTheMainWindow) << c.how;

@@ -116,7 +116,7 @@ TEST_F(ProfileCheckWindowTest, TheDisplaysChainsProfileCheckedAgainstItsMeasurem
     MainWindow frame = OpenMain();
     const wxString profilePath = folder.File("my display.icm");
     wxTEST_DIALOG(
-        Click(frame->FindWindow(ID_DISPLAYS)), Next<dispcal>(), Next<targen>(), Next<dispread>(), Next<profile>(),
+        PressWorkflowButton(*frame, ID_DISPLAYS), Next<dispcal>(), Next<targen>(), Next<dispread>(), Next<profile>(),
         ExpectSaveDialog("Name and Save New ICC Profile", "ICC files (*.icm,*.icc)|*.icm;*.icc", profilePath));
     ASSERT_TRUE(wxFileExists(profilePath));
 

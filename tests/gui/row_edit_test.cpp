@@ -124,7 +124,7 @@ TEST_F(RowEditTest, EscapeEndsTheEditBeingMadeAndOnlyThenTheDialog)
              wxPGProperty* row = RowOf(d, *item);
              d.Grid()->EnsureVisible(row);
              d.Grid()->SelectProperty(row, true);
-             auto* list = wxDynamicCast(d.Grid()->GetEditorControl(), wxComboCtrl);
+             auto* list = dynamic_cast<wxComboCtrl*>(d.Grid()->GetEditorControl());
              EXPECT_TRUE(list) << "the row's choice editor is open";
              if (list)
                  list->ShowPopup();

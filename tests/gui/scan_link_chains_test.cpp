@@ -68,8 +68,8 @@ void SetRow(ToolDialog& dialog, const char* label, const wxVariant& value)
 struct ScanLinkChainsTest : GuiTest {
     MainWindow Open(const wxString& bin) { return OpenMainWindowWithBinFolder(workingFolder, bin); }
 
-    static void PressScanners(TintraCMS& frame) { Click(frame.FindWindow(ID_SCANNERS)); }
-    static void PressLink(TintraCMS& frame) { Click(frame.FindWindow(ID_LINK)); }
+    static void PressScanners(TintraCMS& frame) { PressWorkflowButton(frame, ID_SCANNERS); }
+    static void PressLink(TintraCMS& frame) { PressWorkflowButton(frame, ID_LINK); }
 
     std::vector<std::string> Runs() const { return ToolsimRuns(folder); }
 

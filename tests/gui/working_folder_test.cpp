@@ -60,6 +60,20 @@ struct WorkingFolderTest : GuiTest {
 
 }  // namespace
 
+TEST_F(WorkingFolderTest, TheFolderStaysOnTheStatusLineWhileAMenuIsOpen)
+{
+    StoreBinFolder(workingFolder, binFolder);
+    MainWindow frame = OpenMainWindow();
+    const wxString folder = frame->GetStatusBar()->GetStatusText(0);
+    ASSERT_FALSE(folder.empty());
+    wxMenuEvent highlight(wxEVT_MENU_HIGHLIGHT, wxID_EXIT, frame->GetMenuBar()->GetMenu(0));
+    frame->ProcessWindowEvent(highlight);
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), folder);
+    wxMenuEvent close(wxEVT_MENU_CLOSE, 0, frame->GetMenuBar()->GetMenu(0));
+    frame->ProcessWindowEvent(close);
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), folder);
+}
+
 TEST_F(WorkingFolderTest, SwitchingWorksAsIfStartedThereAndFilesLandInTheNewFolder)
 {
     TempFolder next;
@@ -189,8 +203,7 @@ TEST_F(WorkingFolderTest, TheFolderCannotChangeWhileAToolDialogOrChainIsOpen)
         checkWhileOpen("a chain");
         PressEscape(dialog);
     });
-    wxCommandEvent click(wxEVT_BUTTON, ID_DISPLAYS);
-    frame->FindWindow(ID_DISPLAYS)->ProcessWindowEvent(click);
+    PressWorkflowButton(*frame, ID_DISPLAYS);
     EXPECT_TRUE(bar->IsEnabled(ID_OPEN_WORKING_FOLDER));
     EXPECT_TRUE(bar->IsEnabled(ID_RECENT_WORKING_FOLDERS));
     EXPECT_EQ(frame->WorkingFolder(), workingFolder);

@@ -30,3 +30,11 @@ inline MainWindow OpenMainWindowWithBinFolder(const wxString& workingFolder, con
     settings.Save();
     return OpenMainWindow();
 }
+
+// Presses a workflow button as a click does: its chain starts once the click
+// has been handled, here at once.
+inline void PressWorkflowButton(TintraCMS& frame, int id)
+{
+    Click(frame.FindWindow(id));
+    static_cast<wxEvtHandler&>(frame).ProcessPendingEvents();
+}
