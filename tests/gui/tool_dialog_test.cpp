@@ -79,7 +79,9 @@ TEST_F(ToolDialogTest, TheDocToggleSaysWhatItDoesInATipAndToScreenReaders)
     wxWindow* toggle = dialog->DocToggleButton();
     ASSERT_TRUE(toggle->GetToolTip());
     EXPECT_EQ(toggle->GetToolTip()->GetTip(), "Show or hide the manual");
-    EXPECT_EQ(AccessibleNameOf(*toggle), "Manual");
+#ifdef __WXGTK__
+    EXPECT_EQ(AccessibleNameOf(*toggle), "Manual");  // read back through GTK's accessibility objects
+#endif
 }
 
 // So that the keyboard's place shows at once; the Logo/X-Rite converter has
