@@ -2,6 +2,7 @@
 // for the job in the documents folder; never the home folder unasked.
 #include <wx/filename.h>
 #include <wx/stdpaths.h>
+#include <wx/textctrl.h>
 #include <wx/utils.h>
 
 #include "app/new_folder_dialog.h"
