@@ -7,7 +7,8 @@
 //              idle event and destroyed, against a bare property-grid dialog
 //              with the same rows built by the same grid engine;
 //   tool run   from the affirmative button to the dialog's end with a
-//              program that exits at once, against a bare spawn-and-wait;
+//              program that exits at once, the main window open, against a
+//              bare spawn-and-wait;
 //   waiting    the program's own CPU time per second while a quiet program
 //              runs (a 3 s run against a 1 s run), and over the whole run.
 // Run under a display: xvfb-run -a build/bench/tintra_bench [runs [group...]]
@@ -29,7 +30,9 @@
 #include <wx/sizer.h>
 #include <wx/utils.h>
 
+#include "app/TintraCMS.h"
 #include "app/app_settings.h"
+#include "app/app_start.h"
 #include "app/single_tool.h"
 #include "bench/bench_support.h"
 #include "framework/program_runner.h"
@@ -196,16 +199,44 @@ void Dialogs(int runs)
     }
 }
 
-// Presses "Ok" in a real modal showing and times it to the dialog's end.
+// The toolkit's own synchronous wait, as runs waited before: every window
+// disabled and the busy cursor shown at once. For comparison only.
+class ToolkitWaitRunner : public ProgramRunner {
+public:
+    int Run(wxWindow*, const Command& command, const wxString& workingFolder) override
+    {
+        std::vector<const char*> argv;
+        for (const std::string& argument : command.Arguments())
+            argv.push_back(argument.c_str());
+        argv.push_back(nullptr);
+        wxExecuteEnv environment;
+        environment.cwd = workingFolder;
+        wxGetEnvMap(&environment.env);
+        wxBusyCursor busy;
+        return static_cast<int>(wxExecute(argv.data(), wxEXEC_SYNC, nullptr, &environment));
+    }
+};
+
+// Presses "Ok" in a real modal showing over the main window, as a user
+// does, and times it to the dialog's end.
 double TimedOk(const wxString& folder, const wxString& bin)
 {
-    dispcal dialog(nullptr, &folder, &bin, 1, 0);
+    dispcal dialog(wxTheApp->GetTopWindow(), &folder, &bin, 1, 0);
     Clock::time_point pressed;
-    dialog.CallAfter([&] {
-        pressed = Clock::now();
-        wxCommandEvent click(wxEVT_BUTTON, kNextCode);
-        click.SetEventObject(dialog.NextButton());
-        dialog.NextButton()->ProcessWindowEvent(click);
+    bool shown = false;
+    // Pressed once the dialog is idle and drawn, as a user sees it before
+    // pressing: its first paint is not part of the run.
+    dialog.Bind(wxEVT_IDLE, [&](wxIdleEvent&) {
+        if (shown)
+            return;
+        shown = true;
+        dialog.Update();
+        dialog.CallAfter([&] {
+            pressed = Clock::now();
+            wxCommandEvent click(wxEVT_BUTTON, kNextCode);
+            click.SetEventObject(dialog.NextButton());
+            dialog.NextButton()->ProcessWindowEvent(click);
+        });
     });
     dialog.ShowModal();
     return bench::MillisecondsSince(pressed);
@@ -218,11 +249,16 @@ void ToolRun(int runs, ProgramRunner& runner, const std::string& name, double go
     ProgramRunner* previous = ReplaceProgramRunner(&runner);
     const std::vector<std::string> bare =
         dispcal::CommandFor(dispcal::Defaults(), wxFileName(bin, "dispcal").GetFullPath().utf8_string()).Arguments();
+    // The main window is there, as it is whenever a user runs a tool.
+    wxSetWorkingDirectory(folder.Path());
+    TintraCMS* mainWindow = CreateMainWindow();
     std::vector<double> viaDialog, spawn;
     for (int i = 0; i < runs; ++i) {
         viaDialog.push_back(TimedOk(folder.Path(), bin));
         spawn.push_back(MillisecondsOf([&] { SpawnAndWait(bare, folder.Path()); }));
     }
+    mainWindow->Destroy();
+    wxTheApp->ProcessPendingEvents();
     ReplaceProgramRunner(previous);
     const double extra = Median(viaDialog) - Median(spawn);
     g_figures.push_back({"tool run, Ok to end (" + name + ", vs bare spawn)", Fmt("%.2f ms", Median(viaDialog)),
@@ -303,6 +339,8 @@ int main(int argc, char** argv)
         Dialogs(runs);
     if (wanted("toolrun")) {
         ToolRun(runs, synchronous, "synchronous", 5);
+        ToolkitWaitRunner toolkitWait;
+        ToolRun(runs, toolkitWait, "the toolkit's synchronous wait, for comparison", 5);
         if (console)
             ToolRun(runs, PlatformProgramRunner(), "console", 50);
     }
