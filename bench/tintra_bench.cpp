@@ -10,13 +10,19 @@
 //              program that exits at once, the main window open, against a
 //              bare spawn-and-wait;
 //   waiting    the program's own CPU time per second while a quiet program
-//              runs (a 3 s run against a 1 s run), and over the whole run.
+//              runs (a 3 s run against a 1 s run), and over the whole run;
+//   memory     resident memory at the first idle event against a bare
+//              frame's, and what every tool dialog, and the profile window
+//              on a real profile, opened and closed 50 times after a first
+//              round leave behind.
 // Run under a display: xvfb-run -a build/bench/tintra_bench [runs [group...]]
-// where a group (startup, dialogs, toolrun, waiting) measures only that.
+// where a group (startup, dialogs, toolrun, waiting, memory) measures only
+// that.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,6 +30,7 @@
 
 #include <wx/app.h>
 #include <wx/dialog.h>
+#include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/init.h>
 #include <wx/propgrid/propgrid.h>
@@ -33,10 +40,12 @@
 #include "app/TintraCMS.h"
 #include "app/app_settings.h"
 #include "app/app_start.h"
+#include "app/profile_info/profile_window.h"
 #include "app/single_tool.h"
 #include "bench/bench_support.h"
 #include "framework/program_runner.h"
 #include "framework/tool_dialog.h"
+#include "support/icc_samples.h"
 #include "tools/dispcal.h"
 #include "workflows/chain.h"
 
@@ -136,12 +145,16 @@ public:
 void StartUp(int runs)
 {
     Folder folder;
-    std::vector<double> program, bare;
+    std::vector<double> program, bare, bareText;
     for (int i = 0; i < runs; ++i) {
         program.push_back(MillisecondsOf([&] { SpawnAndWait({STARTUP_TINTRACMS}, folder.Path()); }));
         bare.push_back(MillisecondsOf([&] { SpawnAndWait({STARTUP_BARE}, folder.Path()); }));
+        bareText.push_back(MillisecondsOf([&] { SpawnAndWait({STARTUP_BARE, "text"}, folder.Path()); }));
     }
     AddRatio("start-up to first idle (vs bare frame)", Median(program), Median(bare), 1.10);
+    g_figures.push_back({"  a bare frame with one line of text (vs bare frame)", Fmt("%.1f ms", Median(bareText)),
+                         Fmt("%.1f ms", Median(bare)), Fmt("ratio %.2f", Median(bareText) / Median(bare)), "none",
+                         false, false});
 }
 
 // Shows the dialog modally until its first idle event.
@@ -314,6 +327,84 @@ void Waiting(ProgramRunner& runner, const std::string& name, double goalPercent,
                          Fmt("%.2f %%", whole), "none", false, false});
 }
 
+// Resident memory at the first idle event of a start-up program.
+double ResidentAtStart(const std::vector<std::string>& program, const wxString& folder)
+{
+    const wxString file = wxFileName(folder, "resident").GetFullPath();
+    wxSetEnv(bench::kResidentFileVariable, file);
+    SpawnAndWait(program, folder);
+    wxUnsetEnv(bench::kResidentFileVariable);
+    double kilobytes = 0;
+    std::ifstream(file.fn_str()) >> kilobytes;
+    return kilobytes;
+}
+
+void AddGrowth(const std::string& name, double before, double after, double goalKilobytes)
+{
+    const double growth = after - before;
+    g_figures.push_back({name, Fmt("%.0f KB", after), Fmt("%.0f KB", before), Fmt("%+.0f KB", growth),
+                         Fmt("<= %+.0f KB", goalKilobytes), growth <= goalKilobytes});
+}
+
+void Memory(int runs, int rounds)
+{
+    Folder folder;
+    std::vector<double> program, bare, bareText;
+    for (int i = 0; i < runs; ++i) {
+        program.push_back(ResidentAtStart({STARTUP_TINTRACMS}, folder.Path()));
+        bare.push_back(ResidentAtStart({STARTUP_BARE}, folder.Path()));
+        bareText.push_back(ResidentAtStart({STARTUP_BARE, "text"}, folder.Path()));
+    }
+    const double ratio = Median(program) / Median(bare);
+    g_figures.push_back({"resident memory at first idle (vs bare frame)", Fmt("%.0f KB", Median(program)),
+                         Fmt("%.0f KB", Median(bare)), Fmt("ratio %.2f", ratio), "ratio <= 1.15", ratio <= 1.15});
+    g_figures.push_back({"  a bare frame with one line of text (vs bare frame)", Fmt("%.0f KB", Median(bareText)),
+                         Fmt("%.0f KB", Median(bare)), Fmt("ratio %.2f", Median(bareText) / Median(bare)), "none",
+                         false, false});
+
+    // Every dialog of the "Tintra" menu, the Logo/X-Rite window included.
+    const wxString bin = TOOLSIM_BIN_DIR;
+    const auto everyDialog = [&] {
+        for (int menuId : SingleToolMenuIds()) {
+            std::unique_ptr<wxDialog> dialog = MakeSingleTool(menuId, nullptr, folder.Path(), bin);
+            ShowToFirstIdle(*dialog);
+        }
+    };
+    everyDialog();
+    const double dialogsBefore = bench::ResidentKilobytes(true);
+    for (int i = 0; i < rounds; ++i)
+        everyDialog();
+    AddGrowth("resident growth, every tool dialog opened and closed " + std::to_string(rounds) +
+                  " times (vs after a first round)",
+              dialogsBefore, bench::ResidentKilobytes(true), 512);
+
+    const wxString profile = wxFileName(folder.Path(), "srgb.icc").GetFullPath();
+    {
+        const IccSamples::Bytes bytes = IccSamples::Srgb();
+        wxFFile file(profile, "wb");
+        file.Write(bytes.data(), bytes.size());
+    }
+    const auto profileWindow = [&] {
+        auto* window = new ProfileInfoWindow(nullptr, folder.Path());
+        bool painted = false;
+        window->SetDiagramPaintedHook([&] { painted = true; });
+        window->OpenProfile(profile, ProfileInfoWindow::kProfile);
+        window->Show();
+        const auto start = Clock::now();
+        while (!painted && bench::MillisecondsSince(start) < 5000)
+            wxTheApp->Yield(true);
+        window->Destroy();
+        wxTheApp->Yield(true);  // a frame is deleted once the loop is idle
+    };
+    profileWindow();
+    const double profileBefore = bench::ResidentKilobytes(true);
+    for (int i = 0; i < rounds; ++i)
+        profileWindow();
+    AddGrowth("resident growth, the profile window on sRGB opened and closed " + std::to_string(rounds) +
+                  " times (vs after a first)",
+              profileBefore, bench::ResidentKilobytes(true), 512);
+}
+
 }  // namespace
 
 wxIMPLEMENT_APP_NO_MAIN(bench::BenchApp);
@@ -350,6 +441,8 @@ int main(int argc, char** argv)
         if (console)
             Waiting(PlatformProgramRunner(), "console", 1.0, repeats);
     }
+    if (wanted("memory"))
+        Memory(std::min(runs, 10), 50);
     PrintTable(runs);
     wxEntryCleanup();
     return 0;
