@@ -116,7 +116,10 @@ void PrintTable(int runs)
         print(cells(f));
 }
 
-int SpawnAndWait(const std::vector<std::string>& arguments, const wxString& folder)
+// Starts the program and waits; by default as a bare spawn, with no window
+// disabled.
+int SpawnAndWait(const std::vector<std::string>& arguments, const wxString& folder,
+                 int flags = wxEXEC_SYNC | wxEXEC_NODISABLE)
 {
     std::vector<const char*> argv;
     for (const std::string& argument : arguments)
@@ -128,7 +131,7 @@ int SpawnAndWait(const std::vector<std::string>& arguments, const wxString& fold
     // The program remembers its working folder: in the scratch folder, not
     // in the list of the user who runs the benchmark.
     environment.env["XDG_CONFIG_HOME"] = wxFileName(folder, ".config").GetFullPath();
-    return static_cast<int>(wxExecute(argv.data(), wxEXEC_SYNC | wxEXEC_NODISABLE, nullptr, &environment));
+    return static_cast<int>(wxExecute(argv.data(), flags, nullptr, &environment));
 }
 
 // A working folder whose settings name the toolset simulator.
@@ -218,15 +221,8 @@ class ToolkitWaitRunner : public ProgramRunner {
 public:
     int Run(wxWindow*, const Command& command, const wxString& workingFolder) override
     {
-        std::vector<const char*> argv;
-        for (const std::string& argument : command.Arguments())
-            argv.push_back(argument.c_str());
-        argv.push_back(nullptr);
-        wxExecuteEnv environment;
-        environment.cwd = workingFolder;
-        wxGetEnvMap(&environment.env);
         wxBusyCursor busy;
-        return static_cast<int>(wxExecute(argv.data(), wxEXEC_SYNC, nullptr, &environment));
+        return SpawnAndWait(command.Arguments(), workingFolder, wxEXEC_SYNC);
     }
 };
 
@@ -339,8 +335,16 @@ double ResidentAtStart(const std::vector<std::string>& program, const wxString& 
     return kilobytes;
 }
 
-void AddGrowth(const std::string& name, double before, double after, double goalKilobytes)
+// What the rounds leave behind in resident memory, after a first round that
+// loads and caches what stays for the process's life.
+void AddGrowthOverRounds(const std::string& name, int rounds, const std::function<void()>& round)
 {
+    constexpr double goalKilobytes = 512;
+    round();
+    const double before = bench::ResidentKilobytes(true);
+    for (int i = 0; i < rounds; ++i)
+        round();
+    const double after = bench::ResidentKilobytes(true);
     const double growth = after - before;
     g_figures.push_back({name, Fmt("%.0f KB", after), Fmt("%.0f KB", before), Fmt("%+.0f KB", growth),
                          Fmt("<= %+.0f KB", goalKilobytes), growth <= goalKilobytes});
@@ -370,13 +374,9 @@ void Memory(int runs, int rounds)
             ShowToFirstIdle(*dialog);
         }
     };
-    everyDialog();
-    const double dialogsBefore = bench::ResidentKilobytes(true);
-    for (int i = 0; i < rounds; ++i)
-        everyDialog();
-    AddGrowth("resident growth, every tool dialog opened and closed " + std::to_string(rounds) +
-                  " times (vs after a first round)",
-              dialogsBefore, bench::ResidentKilobytes(true), 512);
+    AddGrowthOverRounds("resident growth, every tool dialog opened and closed " + std::to_string(rounds) +
+                            " times (vs after a first round)",
+                        rounds, everyDialog);
 
     const wxString profile = wxFileName(folder.Path(), "srgb.icc").GetFullPath();
     {
@@ -396,13 +396,9 @@ void Memory(int runs, int rounds)
         window->Destroy();
         wxTheApp->Yield(true);  // a frame is deleted once the loop is idle
     };
-    profileWindow();
-    const double profileBefore = bench::ResidentKilobytes(true);
-    for (int i = 0; i < rounds; ++i)
-        profileWindow();
-    AddGrowth("resident growth, the profile window on sRGB opened and closed " + std::to_string(rounds) +
-                  " times (vs after a first)",
-              profileBefore, bench::ResidentKilobytes(true), 512);
+    AddGrowthOverRounds("resident growth, the profile window on sRGB opened and closed " + std::to_string(rounds) +
+                            " times (vs after a first)",
+                        rounds, profileWindow);
 }
 
 }  // namespace
