@@ -30,8 +30,10 @@ Command& Command::Option(const std::string& argument)
 
 Command& Command::Quoted(const std::string& switchText, const std::string& value)
 {
-    m_display += ' ' + switchText + '"' + value + '"';
-    m_arguments.push_back(switchText + value);
+    // Appended piece by piece: a path may be a kilobyte long.
+    m_display.append(1, ' ').append(switchText).append(1, '"').append(value).append(1, '"');
+    m_arguments.push_back(switchText);
+    m_arguments.back() += value;
     return *this;
 }
 

@@ -7,20 +7,55 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
+namespace {
+
+// Every input writes and reads files: a folder in memory spares each
+// execution the disk's cost (a rename over a file on ext4 even forces its
+// data out). The readers see ordinary files either way.
+wxString MemoryBackedTempFolder()
+{
+    const wxString shared = "/dev/shm";
+    return wxDirExists(shared) && wxIsWritable(shared) ? shared : wxString();
+}
+
+wxString MakeScratchFolder()
+{
+    // (A bare prefix names the system's temporary folder.)
+    const wxString path =
+        wxFileName::CreateTempFileName(wxFileName(MemoryBackedTempFolder(), "tintrafuzz").GetFullPath());
+    wxRemoveFile(path);
+    wxFileName::Mkdir(path);
+    return path;
+}
+
+void RemoveScratchFolder()
+{
+    wxFileName::Rmdir(ScratchFolder(), wxPATH_RMDIR_RECURSIVE);
+}
+
+}  // namespace
+
 const wxString& ScratchFolder()
 {
-    static const wxString folder = [] {
-        wxString path = wxFileName::CreateTempFileName("tintrafuzz");
-        wxRemoveFile(path);
-        wxFileName::Mkdir(path);
-        return path;
-    }();
+    static const wxString folder = MakeScratchFolder();
+    // Registered once the folder's name exists, so it runs before the name is destroyed.
+    static const bool removedAtExit = std::atexit(RemoveScratchFolder) == 0;
+    (void)removedAtExit;
     return folder;
 }
 
+namespace {
+
+wxString ScratchPath(const wxString& name)
+{
+    return ScratchFolder() + wxFILE_SEP_PATH + name;
+}
+
+}  // namespace
+
 wxString WriteScratchFile(const wxString& name, const std::uint8_t* data, std::size_t size)
 {
-    const wxString path = wxFileName(ScratchFolder(), name).GetFullPath();
+    const wxString path = ScratchPath(name);
     wxFile file(path, wxFile::write);
     Require(file.IsOpened(), "the scratch file opens");
     Require(size == 0 || file.Write(data, size) == size, "the scratch file takes every byte");
@@ -29,7 +64,7 @@ wxString WriteScratchFile(const wxString& name, const std::uint8_t* data, std::s
 
 void RemoveScratchFile(const wxString& name)
 {
-    const wxString path = wxFileName(ScratchFolder(), name).GetFullPath();
+    const wxString path = ScratchPath(name);
     if (wxFileExists(path))
         wxRemoveFile(path);
 }

@@ -5,8 +5,9 @@
 
 #include <wx/string.h>
 
-// A folder of its own for one fuzzing process, made on first use and kept:
-// the readers under test take their bytes from files, as the program does.
+// A folder of its own for one fuzzing process, made on first use and removed
+// at a normal exit (a crash leaves it for a look): the readers under test
+// take their bytes from files, as the program does.
 const wxString& ScratchFolder();
 
 // Replaces "<scratch>/<name>" with exactly these bytes.
