@@ -35,6 +35,16 @@ void RemoveScratchFolder()
 
 }  // namespace
 
+// The address checker keeps freed blocks unusable for the next 256 MB of
+// frees by default; cycling that much memory made every allocation a cache
+// miss and, until it filled, a page fault. One execution frees well under
+// 1 MB, so 16 MB still catches every use after free within an execution and
+// across dozens of them. (ASAN_OPTIONS still overrides this.)
+extern "C" const char* __asan_default_options()
+{
+    return "quarantine_size_mb=16";
+}
+
 const wxString& ScratchFolder()
 {
     static const wxString folder = MakeScratchFolder();
