@@ -2,8 +2,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
-#include <wx/file.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
@@ -54,29 +55,32 @@ const wxString& ScratchFolder()
     return folder;
 }
 
-namespace {
-
-wxString ScratchPath(const wxString& name)
+ScratchFile::ScratchFile(const wxString& name)
+    : m_path(ScratchFolder() + wxFILE_SEP_PATH + name), m_systemPath(m_path.fn_str())
 {
-    return ScratchFolder() + wxFILE_SEP_PATH + name;
 }
 
-}  // namespace
-
-wxString WriteScratchFile(const wxString& name, const std::uint8_t* data, std::size_t size)
+void ScratchFile::Write(const std::uint8_t* data, std::size_t size)
 {
-    const wxString path = ScratchPath(name);
-    wxFile file(path, wxFile::write);
-    Require(file.IsOpened(), "the scratch file opens");
-    Require(size == 0 || file.Write(data, size) == size, "the scratch file takes every byte");
-    return path;
+    std::FILE* file = std::fopen(m_systemPath.c_str(), "wb");
+    Require(file != nullptr, "the scratch file opens");
+    m_exists = true;
+    Require(size == 0 || std::fwrite(data, 1, size, file) == size, "the scratch file takes every byte");
+    Require(std::fclose(file) == 0, "the scratch file is written whole");
 }
 
-void RemoveScratchFile(const wxString& name)
+void ScratchFile::Remove()
 {
-    const wxString path = ScratchPath(name);
-    if (wxFileExists(path))
-        wxRemoveFile(path);
+    if (m_exists)
+        Require(std::remove(m_systemPath.c_str()) == 0, "the scratch file is removed");
+    m_exists = false;
+}
+
+std::intmax_t ScratchFile::Size() const
+{
+    std::error_code failed;
+    const std::uintmax_t size = std::filesystem::file_size(m_systemPath, failed);
+    return failed ? -1 : static_cast<std::intmax_t>(size);
 }
 
 void Require(bool holds, const char* what)

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -96,14 +97,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0)
         return 0;
     const auto reading = kReadings[data[0] % std::size(kReadings)];
+    static std::vector<ScratchFile> files = [] {
+        std::vector<ScratchFile> made;
+        for (const char* owner : kOwners)
+            made.emplace_back(wxString(owner) + ".cfg");
+        return made;
+    }();
     FuzzedDataProvider input(data + 1, size - 1);
-    for (const char* owner : kOwners) {
-        const wxString name = wxString(owner) + ".cfg";
+    for (ScratchFile& file : files) {
         if (input.ConsumeBool()) {
             const std::string bytes = input.ConsumeRandomLengthString(8192);
-            WriteScratchFile(name, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+            file.Write(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
         } else {
-            RemoveScratchFile(name);
+            file.Remove();
         }
     }
     reading();

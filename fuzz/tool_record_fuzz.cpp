@@ -98,11 +98,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const PreparedTool& tool = tools[data[0] % tools.size()];
     const std::uint8_t* file = data + 1;
     const std::size_t fileSize = size - 1;
-    const wxString path = WriteScratchFile("tool.cfg", file, fileSize);
+    static ScratchFile scratch("tool.cfg");
+    scratch.Write(file, fileSize);
 
     const SettingsRecord& defaults = tool.defaults;
     SettingsRecord record = defaults;
-    Require(LoadRecordFile(path, record), "an existing file opens");
+    Require(LoadRecordFile(scratch.Path(), record), "an existing file opens");
     Require(record.Size() == defaults.Size(), "loading keeps the record's size");
 
     const std::size_t taken = BytesTaken(file, fileSize, record.Size());
