@@ -5,11 +5,11 @@
 #include "framework/record_text.h"
 #include "framework/settings_file.h"
 
-AppSettings::AppSettings(const wxString& workingFolder) : m_workingFolder(workingFolder) {}
+AppSettings::AppSettings(const wxString& workingFolder) : m_filePath(SettingsFilePath(workingFolder, "tintracms")) {}
 
 wxString AppSettings::FilePath() const
 {
-    return SettingsFilePath(m_workingFolder, "tintracms");
+    return m_filePath;
 }
 
 bool AppSettings::FileExists() const

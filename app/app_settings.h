@@ -29,6 +29,6 @@ public:
     static bool FitsBinFolderField(const wxString& folder);
 
 private:
-    wxString m_workingFolder;
+    wxString m_filePath;
     SettingsRecord m_record{kRecordSize};
 };

@@ -6,7 +6,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <vector>
+
+#include <malloc.h>
+#include <unistd.h>
 
 #include <wx/app.h>
 #include <wx/filefn.h>
@@ -34,6 +38,28 @@ inline int RunsFromArguments(int argc, char** argv, int fallback)
 {
     const int runs = argc > 1 ? std::atoi(argv[1]) : 0;
     return runs > 0 ? runs : fallback;
+}
+
+// This process's resident memory in kilobytes. With handBack, freed heap
+// goes back to the system first, so that only what is still held counts.
+inline double ResidentKilobytes(bool handBack)
+{
+    if (handBack)
+        malloc_trim(0);
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, resident = 0;
+    statm >> size >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / 1024.0;
+}
+
+// The environment variable that asks a start-up program to write its
+// resident memory, at the moment it is timed to, into the file it names.
+constexpr const char* kResidentFileVariable = "TINTRA_BENCH_RESIDENT_FILE";
+
+inline void WriteResidentIfAsked()
+{
+    if (const char* path = std::getenv(kResidentFileVariable))
+        std::ofstream(path) << ResidentKilobytes(false);
 }
 
 // An application object with nothing to set up: the benchmark makes the

@@ -4,6 +4,8 @@
 
 #include <wx/app.h>
 
+#include "bench/bench_support.h"
+
 #include "app/TintraCMS.h"
 #include "app/app_start.h"
 
@@ -16,7 +18,10 @@ public:
         TintraCMS* frame = CreateMainWindow();
         // The measurement ends here: leave at once, so that tearing down
         // (which the user never waits for) is not counted.
-        frame->Bind(wxEVT_IDLE, [](wxIdleEvent&) { std::_Exit(0); });
+        frame->Bind(wxEVT_IDLE, [](wxIdleEvent&) {
+            bench::WriteResidentIfAsked();
+            std::_Exit(0);
+        });
         return true;
     }
 };

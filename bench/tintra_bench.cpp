@@ -7,15 +7,22 @@
 //              idle event and destroyed, against a bare property-grid dialog
 //              with the same rows built by the same grid engine;
 //   tool run   from the affirmative button to the dialog's end with a
-//              program that exits at once, against a bare spawn-and-wait;
+//              program that exits at once, the main window open, against a
+//              bare spawn-and-wait;
 //   waiting    the program's own CPU time per second while a quiet program
-//              runs (a 3 s run against a 1 s run), and over the whole run.
+//              runs (a 3 s run against a 1 s run), and over the whole run;
+//   memory     resident memory at the first idle event against a bare
+//              frame's, and what every tool dialog, and the profile window
+//              on a real profile, opened and closed 50 times after a first
+//              round leave behind.
 // Run under a display: xvfb-run -a build/bench/tintra_bench [runs [group...]]
-// where a group (startup, dialogs, toolrun, waiting) measures only that.
+// where a group (startup, dialogs, toolrun, waiting, memory) measures only
+// that.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,17 +30,22 @@
 
 #include <wx/app.h>
 #include <wx/dialog.h>
+#include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/init.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/sizer.h>
 #include <wx/utils.h>
 
+#include "app/TintraCMS.h"
 #include "app/app_settings.h"
+#include "app/app_start.h"
+#include "app/profile_info/profile_window.h"
 #include "app/single_tool.h"
 #include "bench/bench_support.h"
 #include "framework/program_runner.h"
 #include "framework/tool_dialog.h"
+#include "support/icc_samples.h"
 #include "tools/dispcal.h"
 #include "workflows/chain.h"
 
@@ -104,7 +116,10 @@ void PrintTable(int runs)
         print(cells(f));
 }
 
-int SpawnAndWait(const std::vector<std::string>& arguments, const wxString& folder)
+// Starts the program and waits; by default as a bare spawn, with no window
+// disabled.
+int SpawnAndWait(const std::vector<std::string>& arguments, const wxString& folder,
+                 int flags = wxEXEC_SYNC | wxEXEC_NODISABLE)
 {
     std::vector<const char*> argv;
     for (const std::string& argument : arguments)
@@ -116,7 +131,7 @@ int SpawnAndWait(const std::vector<std::string>& arguments, const wxString& fold
     // The program remembers its working folder: in the scratch folder, not
     // in the list of the user who runs the benchmark.
     environment.env["XDG_CONFIG_HOME"] = wxFileName(folder, ".config").GetFullPath();
-    return static_cast<int>(wxExecute(argv.data(), wxEXEC_SYNC | wxEXEC_NODISABLE, nullptr, &environment));
+    return static_cast<int>(wxExecute(argv.data(), flags, nullptr, &environment));
 }
 
 // A working folder whose settings name the toolset simulator.
@@ -133,12 +148,16 @@ public:
 void StartUp(int runs)
 {
     Folder folder;
-    std::vector<double> program, bare;
+    std::vector<double> program, bare, bareText;
     for (int i = 0; i < runs; ++i) {
         program.push_back(MillisecondsOf([&] { SpawnAndWait({STARTUP_TINTRACMS}, folder.Path()); }));
         bare.push_back(MillisecondsOf([&] { SpawnAndWait({STARTUP_BARE}, folder.Path()); }));
+        bareText.push_back(MillisecondsOf([&] { SpawnAndWait({STARTUP_BARE, "text"}, folder.Path()); }));
     }
     AddRatio("start-up to first idle (vs bare frame)", Median(program), Median(bare), 1.10);
+    g_figures.push_back({"  a bare frame with one line of text (vs bare frame)", Fmt("%.1f ms", Median(bareText)),
+                         Fmt("%.1f ms", Median(bare)), Fmt("ratio %.2f", Median(bareText) / Median(bare)), "none",
+                         false, false});
 }
 
 // Shows the dialog modally until its first idle event.
@@ -196,16 +215,37 @@ void Dialogs(int runs)
     }
 }
 
-// Presses "Ok" in a real modal showing and times it to the dialog's end.
+// The toolkit's own synchronous wait, as runs waited before: every window
+// disabled and the busy cursor shown at once. For comparison only.
+class ToolkitWaitRunner : public ProgramRunner {
+public:
+    int Run(wxWindow*, const Command& command, const wxString& workingFolder) override
+    {
+        wxBusyCursor busy;
+        return SpawnAndWait(command.Arguments(), workingFolder, wxEXEC_SYNC);
+    }
+};
+
+// Presses "Ok" in a real modal showing over the main window, as a user
+// does, and times it to the dialog's end.
 double TimedOk(const wxString& folder, const wxString& bin)
 {
-    dispcal dialog(nullptr, &folder, &bin, 1, 0);
+    dispcal dialog(wxTheApp->GetTopWindow(), &folder, &bin, 1, 0);
     Clock::time_point pressed;
-    dialog.CallAfter([&] {
-        pressed = Clock::now();
-        wxCommandEvent click(wxEVT_BUTTON, kNextCode);
-        click.SetEventObject(dialog.NextButton());
-        dialog.NextButton()->ProcessWindowEvent(click);
+    bool shown = false;
+    // Pressed once the dialog is idle and drawn, as a user sees it before
+    // pressing: its first paint is not part of the run.
+    dialog.Bind(wxEVT_IDLE, [&](wxIdleEvent&) {
+        if (shown)
+            return;
+        shown = true;
+        dialog.Update();
+        dialog.CallAfter([&] {
+            pressed = Clock::now();
+            wxCommandEvent click(wxEVT_BUTTON, kNextCode);
+            click.SetEventObject(dialog.NextButton());
+            dialog.NextButton()->ProcessWindowEvent(click);
+        });
     });
     dialog.ShowModal();
     return bench::MillisecondsSince(pressed);
@@ -218,11 +258,16 @@ void ToolRun(int runs, ProgramRunner& runner, const std::string& name, double go
     ProgramRunner* previous = ReplaceProgramRunner(&runner);
     const std::vector<std::string> bare =
         dispcal::CommandFor(dispcal::Defaults(), wxFileName(bin, "dispcal").GetFullPath().utf8_string()).Arguments();
+    // The main window is there, as it is whenever a user runs a tool.
+    wxSetWorkingDirectory(folder.Path());
+    TintraCMS* mainWindow = CreateMainWindow();
     std::vector<double> viaDialog, spawn;
     for (int i = 0; i < runs; ++i) {
         viaDialog.push_back(TimedOk(folder.Path(), bin));
         spawn.push_back(MillisecondsOf([&] { SpawnAndWait(bare, folder.Path()); }));
     }
+    mainWindow->Destroy();
+    wxTheApp->ProcessPendingEvents();
     ReplaceProgramRunner(previous);
     const double extra = Median(viaDialog) - Median(spawn);
     g_figures.push_back({"tool run, Ok to end (" + name + ", vs bare spawn)", Fmt("%.2f ms", Median(viaDialog)),
@@ -278,6 +323,84 @@ void Waiting(ProgramRunner& runner, const std::string& name, double goalPercent,
                          Fmt("%.2f %%", whole), "none", false, false});
 }
 
+// Resident memory at the first idle event of a start-up program.
+double ResidentAtStart(const std::vector<std::string>& program, const wxString& folder)
+{
+    const wxString file = wxFileName(folder, "resident").GetFullPath();
+    wxSetEnv(bench::kResidentFileVariable, file);
+    SpawnAndWait(program, folder);
+    wxUnsetEnv(bench::kResidentFileVariable);
+    double kilobytes = 0;
+    std::ifstream(file.fn_str()) >> kilobytes;
+    return kilobytes;
+}
+
+// What the rounds leave behind in resident memory, after a first round that
+// loads and caches what stays for the process's life.
+void AddGrowthOverRounds(const std::string& name, int rounds, const std::function<void()>& round)
+{
+    constexpr double goalKilobytes = 512;
+    round();
+    const double before = bench::ResidentKilobytes(true);
+    for (int i = 0; i < rounds; ++i)
+        round();
+    const double after = bench::ResidentKilobytes(true);
+    const double growth = after - before;
+    g_figures.push_back({name, Fmt("%.0f KB", after), Fmt("%.0f KB", before), Fmt("%+.0f KB", growth),
+                         Fmt("<= %+.0f KB", goalKilobytes), growth <= goalKilobytes});
+}
+
+void Memory(int runs, int rounds)
+{
+    Folder folder;
+    std::vector<double> program, bare, bareText;
+    for (int i = 0; i < runs; ++i) {
+        program.push_back(ResidentAtStart({STARTUP_TINTRACMS}, folder.Path()));
+        bare.push_back(ResidentAtStart({STARTUP_BARE}, folder.Path()));
+        bareText.push_back(ResidentAtStart({STARTUP_BARE, "text"}, folder.Path()));
+    }
+    const double ratio = Median(program) / Median(bare);
+    g_figures.push_back({"resident memory at first idle (vs bare frame)", Fmt("%.0f KB", Median(program)),
+                         Fmt("%.0f KB", Median(bare)), Fmt("ratio %.2f", ratio), "ratio <= 1.15", ratio <= 1.15});
+    g_figures.push_back({"  a bare frame with one line of text (vs bare frame)", Fmt("%.0f KB", Median(bareText)),
+                         Fmt("%.0f KB", Median(bare)), Fmt("ratio %.2f", Median(bareText) / Median(bare)), "none",
+                         false, false});
+
+    // Every dialog of the "Tintra" menu, the Logo/X-Rite window included.
+    const wxString bin = TOOLSIM_BIN_DIR;
+    const auto everyDialog = [&] {
+        for (int menuId : SingleToolMenuIds()) {
+            std::unique_ptr<wxDialog> dialog = MakeSingleTool(menuId, nullptr, folder.Path(), bin);
+            ShowToFirstIdle(*dialog);
+        }
+    };
+    AddGrowthOverRounds("resident growth, every tool dialog opened and closed " + std::to_string(rounds) +
+                            " times (vs after a first round)",
+                        rounds, everyDialog);
+
+    const wxString profile = wxFileName(folder.Path(), "srgb.icc").GetFullPath();
+    {
+        const IccSamples::Bytes bytes = IccSamples::Srgb();
+        wxFFile file(profile, "wb");
+        file.Write(bytes.data(), bytes.size());
+    }
+    const auto profileWindow = [&] {
+        auto* window = new ProfileInfoWindow(nullptr, folder.Path());
+        bool painted = false;
+        window->SetDiagramPaintedHook([&] { painted = true; });
+        window->OpenProfile(profile, ProfileInfoWindow::kProfile);
+        window->Show();
+        const auto start = Clock::now();
+        while (!painted && bench::MillisecondsSince(start) < 5000)
+            wxTheApp->Yield(true);
+        window->Destroy();
+        wxTheApp->Yield(true);  // a frame is deleted once the loop is idle
+    };
+    AddGrowthOverRounds("resident growth, the profile window on sRGB opened and closed " + std::to_string(rounds) +
+                            " times (vs after a first)",
+                        rounds, profileWindow);
+}
+
 }  // namespace
 
 wxIMPLEMENT_APP_NO_MAIN(bench::BenchApp);
@@ -303,6 +426,8 @@ int main(int argc, char** argv)
         Dialogs(runs);
     if (wanted("toolrun")) {
         ToolRun(runs, synchronous, "synchronous", 5);
+        ToolkitWaitRunner toolkitWait;
+        ToolRun(runs, toolkitWait, "the toolkit's synchronous wait, for comparison", 5);
         if (console)
             ToolRun(runs, PlatformProgramRunner(), "console", 50);
     }
@@ -312,6 +437,8 @@ int main(int argc, char** argv)
         if (console)
             Waiting(PlatformProgramRunner(), "console", 1.0, repeats);
     }
+    if (wanted("memory"))
+        Memory(std::min(runs, 10), 50);
     PrintTable(runs);
     wxEntryCleanup();
     return 0;

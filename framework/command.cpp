@@ -30,8 +30,10 @@ Command& Command::Option(const std::string& argument)
 
 Command& Command::Quoted(const std::string& switchText, const std::string& value)
 {
-    m_display += ' ' + switchText + '"' + value + '"';
-    m_arguments.push_back(switchText + value);
+    // Appended piece by piece: a path may be a kilobyte long.
+    m_display.append(1, ' ').append(switchText).append(1, '"').append(value).append(1, '"');
+    m_arguments.push_back(switchText);
+    m_arguments.back() += value;
     return *this;
 }
 
@@ -44,14 +46,20 @@ Command& Command::Words(std::initializer_list<std::string> words)
 
 Command& Command::FreeText(const std::string& text)
 {
-    m_display += text;
-    // A text that does not begin with a blank joins the previous argument, as
-    // it does in the display text.
     std::vector<std::string> words = SplitFreeText(text);
-    if (!words.empty() && !text.empty() && text[0] != ' ' && text[0] != '\t') {
-        m_arguments.back() += words.front();
-        words.erase(words.begin());
+    const bool leadingBlank = !text.empty() && (text[0] == ' ' || text[0] == '\t');
+    // A text that does not begin with a blank joins the previous argument, as
+    // it does in the display text; never the program, which would then name
+    // another program: there the display gets the blank the argument has.
+    if (!words.empty() && !leadingBlank) {
+        if (m_arguments.size() > 1) {
+            m_arguments.back() += words.front();
+            words.erase(words.begin());
+        } else {
+            m_display += ' ';
+        }
     }
+    m_display += text;
     m_arguments.insert(m_arguments.end(), words.begin(), words.end());
     return *this;
 }

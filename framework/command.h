@@ -28,7 +28,8 @@ public:
     Command& Words(std::initializer_list<std::string> words);
     // A text the user typed to be passed as it stands: appended to the display
     // exactly (its own leading blank or not), split into arguments at blanks
-    // with double quotes grouping, nothing else interpreted.
+    // with double quotes grouping, nothing else interpreted. Without a leading
+    // blank it joins the previous argument, but never the program's path.
     Command& FreeText(const std::string& text);
 
     const std::string& DisplayText() const { return m_display; }

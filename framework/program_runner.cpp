@@ -2,15 +2,50 @@
 
 #include <vector>
 
+#include <wx/evtloop.h>
 #include <wx/filename.h>
 #include <wx/log.h>
+#include <wx/process.h>
 #include <wx/utils.h>
 
+#include "framework/delayed_busy_cursor.h"
+#include "framework/input_block.h"
 #include "framework/record_text.h"
 
 namespace {
+
 ProgramRunner* g_replacement = nullptr;
-}
+
+// Keeps the exit code of one program and ends the loop that waits for it.
+class AwaitedProcess : public wxProcess {
+public:
+    // Runs the event loop until the program has ended (at once if it has).
+    int Wait()
+    {
+        if (!m_ended) {
+            wxGUIEventLoop loop;
+            m_loop = &loop;
+            loop.Run();
+            m_loop = nullptr;
+        }
+        return m_status;
+    }
+
+    void OnTerminate(int, int status) override
+    {
+        m_ended = true;
+        m_status = status;
+        if (m_loop)
+            m_loop->Exit();
+    }
+
+private:
+    wxEventLoopBase* m_loop = nullptr;
+    bool m_ended = false;
+    int m_status = -1;
+};
+
+}  // namespace
 
 ProgramRunner& TheProgramRunner()
 {
@@ -48,6 +83,17 @@ int SynchronousRunner::Run(wxWindow*, const Command& command, const wxString& wo
     environment.cwd = workingFolder;
     wxGetEnvMap(&environment.env);
 
-    wxBusyCursor busy;
-    return static_cast<int>(wxExecute(argv.data(), wxEXEC_SYNC | wxEXEC_SHOW_CONSOLE, nullptr, &environment));
+    // The toolkit's own synchronous wait disables every window and shows the
+    // busy cursor at once, which costs short runs more than the program
+    // does. This wait blocks the caller just the same, but takes the input
+    // away without touching the windows' look and shows the cursor only
+    // once the run has lasted long enough to be noticed.
+    InputBlock noInput;
+    DelayedBusyCursor busy;
+    AwaitedProcess process;
+    if (wxExecute(argv.data(), wxEXEC_ASYNC | wxEXEC_SHOW_CONSOLE, &process, &environment) <= 0) {
+        ReportFailedStart(command);
+        return -1;
+    }
+    return process.Wait();
 }

@@ -17,8 +17,9 @@ public:
     virtual int Run(wxWindow* owner, const Command& command, const wxString& workingFolder) = 0;
 };
 
-// The toolkit's synchronous execution: the busy cursor shows, every window is
-// disabled, the windows repaint, and the wait costs no CPU of its own.
+// Synchronous execution: the call returns when the program ends; meanwhile
+// the windows repaint but take no input, the busy cursor shows once the run
+// has lasted a moment, and the wait costs no CPU of its own.
 class SynchronousRunner : public ProgramRunner {
 public:
     int Run(wxWindow* owner, const Command& command, const wxString& workingFolder) override;

@@ -49,6 +49,8 @@ std::size_t SequenceLength(const unsigned char* p, std::size_t left)
 wxString DecodeRecordText(const std::string& bytes)
 {
     wxString text;
+    // Never more characters than bytes: one allocation for the whole text.
+    text.reserve(bytes.size());
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     std::size_t i = 0;
     while (i < bytes.size()) {
@@ -74,6 +76,7 @@ wxString DecodeRecordText(const std::string& bytes)
 std::string EncodeRecordText(const wxString& text)
 {
     std::string bytes;
+    bytes.reserve(text.length());
     for (wxString::const_iterator it = text.begin(); it != text.end(); ++it) {
         const wxUint32 c = (*it).GetValue();
         if (IsByteCharacter(c)) {

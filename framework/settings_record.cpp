@@ -72,8 +72,9 @@ std::string SettingsRecord::Get(TextField field) const
 {
     CheckFits(field.offset, field.width);
     const char* begin = reinterpret_cast<const char*>(&m_bytes[field.offset]);
-    const char* end = begin + field.width - 1;
-    return std::string(begin, std::find(begin, end, '\0'));
+    const std::size_t most = field.width - 1;
+    const void* zero = std::memchr(begin, '\0', most);
+    return std::string(begin, zero ? static_cast<const char*>(zero) - begin : most);
 }
 
 void SettingsRecord::Set(TextField field, std::string_view text)

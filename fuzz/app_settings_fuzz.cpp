@@ -3,23 +3,22 @@
 #include <cstddef>
 #include <cstdint>
 
-#include <wx/file.h>
-
 #include "app/app_settings.h"
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    WriteScratchFile("tintracms.cfg", data, size);
+    static ScratchFile scratch("tintracms.cfg");
+    scratch.Write(data, size);
     AppSettings settings(ScratchFolder());
+    Require(settings.FilePath() == scratch.Path(), "the settings are read from the file written");
     Require(settings.FileExists() && settings.Load(), "an existing file loads");
     const wxString binFolder = settings.BinFolder();
 
     // What can be kept is written whole and read back the same.
     if (settings.SetBinFolder(binFolder)) {
         Require(settings.Save(), "the settings save");
-        Require(wxFile(settings.FilePath()).Length() == wxFileOffset(AppSettings::kRecordSize),
-                "the saved file holds exactly the record");
+        Require(scratch.Size() == std::intmax_t(AppSettings::kRecordSize), "the saved file holds exactly the record");
         AppSettings again(ScratchFolder());
         Require(again.Load() && again.BinFolder() == binFolder, "the saved bin folder reads back the same");
     }

@@ -2,36 +2,85 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
-#include <wx/file.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
-const wxString& ScratchFolder()
+namespace {
+
+// Every input writes and reads files: a folder in memory spares each
+// execution the disk's cost (a rename over a file on ext4 even forces its
+// data out). The readers see ordinary files either way.
+wxString MemoryBackedTempFolder()
 {
-    static const wxString folder = [] {
-        wxString path = wxFileName::CreateTempFileName("tintrafuzz");
-        wxRemoveFile(path);
-        wxFileName::Mkdir(path);
-        return path;
-    }();
-    return folder;
+    const wxString shared = "/dev/shm";
+    return wxDirExists(shared) && wxIsWritable(shared) ? shared : wxString();
 }
 
-wxString WriteScratchFile(const wxString& name, const std::uint8_t* data, std::size_t size)
+wxString MakeScratchFolder()
 {
-    const wxString path = wxFileName(ScratchFolder(), name).GetFullPath();
-    wxFile file(path, wxFile::write);
-    Require(file.IsOpened(), "the scratch file opens");
-    Require(size == 0 || file.Write(data, size) == size, "the scratch file takes every byte");
+    // (A bare prefix names the system's temporary folder.)
+    const wxString path =
+        wxFileName::CreateTempFileName(wxFileName(MemoryBackedTempFolder(), "tintrafuzz").GetFullPath());
+    wxRemoveFile(path);
+    wxFileName::Mkdir(path);
     return path;
 }
 
-void RemoveScratchFile(const wxString& name)
+void RemoveScratchFolder()
 {
-    const wxString path = wxFileName(ScratchFolder(), name).GetFullPath();
-    if (wxFileExists(path))
-        wxRemoveFile(path);
+    wxFileName::Rmdir(ScratchFolder(), wxPATH_RMDIR_RECURSIVE);
+}
+
+}  // namespace
+
+// The address checker keeps freed blocks unusable for the next 256 MB of
+// frees by default; cycling that much memory made every allocation a cache
+// miss and, until it filled, a page fault. One execution frees well under
+// 1 MB, so 16 MB still catches every use after free within an execution and
+// across dozens of them. (ASAN_OPTIONS still overrides this.)
+extern "C" const char* __asan_default_options()
+{
+    return "quarantine_size_mb=16";
+}
+
+const wxString& ScratchFolder()
+{
+    static const wxString folder = MakeScratchFolder();
+    // Registered once the folder's name exists, so it runs before the name is destroyed.
+    static const bool removedAtExit = std::atexit(RemoveScratchFolder) == 0;
+    (void)removedAtExit;
+    return folder;
+}
+
+ScratchFile::ScratchFile(const wxString& name)
+    : m_path(ScratchFolder() + wxFILE_SEP_PATH + name), m_systemPath(m_path.fn_str())
+{
+}
+
+void ScratchFile::Write(const std::uint8_t* data, std::size_t size)
+{
+    std::FILE* file = std::fopen(m_systemPath.c_str(), "wb");
+    Require(file != nullptr, "the scratch file opens");
+    m_exists = true;
+    Require(size == 0 || std::fwrite(data, 1, size, file) == size, "the scratch file takes every byte");
+    Require(std::fclose(file) == 0, "the scratch file is written whole");
+}
+
+void ScratchFile::Remove()
+{
+    if (m_exists)
+        Require(std::remove(m_systemPath.c_str()) == 0, "the scratch file is removed");
+    m_exists = false;
+}
+
+std::intmax_t ScratchFile::Size() const
+{
+    std::error_code failed;
+    const std::uintmax_t size = std::filesystem::file_size(m_systemPath, failed);
+    return failed ? -1 : static_cast<std::intmax_t>(size);
 }
 
 void Require(bool holds, const char* what)

@@ -1,11 +1,14 @@
 // Each tool's settings file as the dialog reads it: the size rule overlays
 // the stored bytes on the defaults, the grid takes every row's value (texts
 // decoded from the record's code page), the grid's values go back into the
-// record, and the command line is built from it.
+// record, and the command line is built from it. The input's first byte picks
+// the tool, the bytes after it are the file: one tool an execution keeps
+// executions short and lets the fuzzer learn each record's layout apart.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "framework/record_text.h"
 #include "framework/settings_file.h"
@@ -66,25 +69,50 @@ void ThroughTheGrid(const GridLayout& rows, SettingsRecord& record)
     }
 }
 
+// Each tool's defaults and rows do not depend on the input: made once, they
+// leave every execution to the reading itself.
+struct PreparedTool {
+    const FuzzedTool* tool;
+    SettingsRecord defaults;
+    GridLayout rows;
+};
+
+const std::vector<PreparedTool>& PreparedTools()
+{
+    static const std::vector<PreparedTool> prepared = [] {
+        std::vector<PreparedTool> tools;
+        for (const FuzzedTool& tool : kFuzzedTools)
+            tools.push_back({&tool, tool.defaults(), tool.rows()});
+        return tools;
+    }();
+    return prepared;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const wxString path = WriteScratchFile("tool.cfg", data, size);
-    for (const FuzzedTool& tool : kFuzzedTools) {
-        const SettingsRecord defaults = tool.defaults();
-        SettingsRecord record = defaults;
-        Require(LoadRecordFile(path, record), "an existing file opens");
-        Require(record.Size() == defaults.Size(), "loading keeps the record's size");
+    if (size == 0)
+        return 0;
+    const std::vector<PreparedTool>& tools = PreparedTools();
+    const PreparedTool& tool = tools[data[0] % tools.size()];
+    const std::uint8_t* file = data + 1;
+    const std::size_t fileSize = size - 1;
+    static ScratchFile scratch("tool.cfg");
+    scratch.Write(file, fileSize);
 
-        const std::size_t taken = BytesTaken(data, size, record.Size());
-        Require(std::memcmp(record.Data(), data, taken) == 0, "the bytes taken are the file's");
-        Require(std::memcmp(record.Data() + taken, defaults.Data() + taken, record.Size() - taken) == 0,
-                "the bytes not taken keep their defaults");
+    const SettingsRecord& defaults = tool.defaults;
+    SettingsRecord record = defaults;
+    Require(LoadRecordFile(scratch.Path(), record), "an existing file opens");
+    Require(record.Size() == defaults.Size(), "loading keeps the record's size");
 
-        CheckCommand(tool.commandFor(record, kProgram));
-        ThroughTheGrid(tool.rows(), record);
-        CheckCommand(tool.commandFor(record, kProgram));
-    }
+    const std::size_t taken = BytesTaken(file, fileSize, record.Size());
+    Require(std::memcmp(record.Data(), file, taken) == 0, "the bytes taken are the file's");
+    Require(std::memcmp(record.Data() + taken, defaults.Data() + taken, record.Size() - taken) == 0,
+            "the bytes not taken keep their defaults");
+
+    CheckCommand(tool.tool->commandFor(record, kProgram));
+    ThroughTheGrid(tool.rows, record);
+    CheckCommand(tool.tool->commandFor(record, kProgram));
     return 0;
 }

@@ -44,6 +44,28 @@ TEST(Command, FreeTextIsShownAsTypedAndSplitAtBlanks)
     }
 }
 
+TEST(Command, FreeTextRightAfterTheProgramNeverJoinsIt)
+{
+    struct Case {
+        std::string text;
+        std::string display;
+        Args arguments;
+    };
+    const Case cases[] = {
+        {"-xA", "p -xA", {"p", "-xA"}},
+        {"\x10 -y", "p \x10 -y", {"p", "\x10", "-y"}},
+        {"\"a b\"c", "p \"a b\"c", {"p", "a bc"}},
+        {" -xA", "p -xA", {"p", "-xA"}},  // its own blank: nothing added
+        {"\t-xA", "p\t-xA", {"p", "-xA"}},
+    };
+    for (const Case& c : cases) {
+        Command command("p");
+        command.FreeText(c.text);
+        EXPECT_EQ(command.DisplayText(), c.display) << "text [" << c.text << "]";
+        EXPECT_EQ(command.Arguments(), c.arguments) << "text [" << c.text << "]";
+    }
+}
+
 TEST(Command, FormatHasNoLengthLimit)
 {
     const std::string path(3000, 'a');

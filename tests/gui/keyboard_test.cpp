@@ -41,7 +41,7 @@ struct KeyboardTest : GuiTest {
     // Turns the event loop until the walk has played every step.
     static bool Finish(const KeyWalk& walk, std::size_t steps, int seconds = 30)
     {
-        return TurnUntil([&] { return walk.Played().size() == steps && !ShowingModal<wxDialog>(); }, seconds * 200);
+        return RunLoopUntil([&] { return walk.Played().size() == steps && !ShowingModal<wxDialog>(); }, seconds);
     }
 
     static std::string SelectedRow(ToolDialog& dialog)

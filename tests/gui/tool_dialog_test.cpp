@@ -338,43 +338,6 @@ private:
     int m_saved = 400;
 };
 
-// Waits, turning the event loop, until the condition holds or the time
-// (in turns of 5 ms) has passed.
-bool WaitFor(const std::function<bool()>& condition, int turns = 1000)
-{
-    for (int i = 0; i < turns && !condition(); ++i) {
-        wxTheApp->Yield(true);
-        wxMilliSleep(5);
-    }
-    return condition();
-}
-
-// A real mouse click on the button, as the window system delivers it; returns
-// once the button has seen the release. Other tests' windows share the
-// display and may cover the button for a moment: then the window is raised
-// and the click made again.
-void ClickWithTheMouse(wxWindow* button)
-{
-    bool released = false;
-    const auto noteRelease = [&released](wxMouseEvent& event) {
-        released = true;
-        event.Skip();
-    };
-    button->Bind(wxEVT_LEFT_UP, noteRelease);
-    wxUIActionSimulator mouse;
-    for (int attempt = 0; attempt < 5 && !released; ++attempt) {
-        wxGetTopLevelParent(button)->Raise();
-        Settle();
-        mouse.MouseMove(button->GetScreenRect().GetPosition() + button->GetSize() / 2);
-        Settle();
-        mouse.MouseClick();
-        WaitFor([&released] { return released; }, 400);
-    }
-    EXPECT_TRUE(released) << "the click reached the button";
-    Settle();
-    button->Unbind(wxEVT_LEFT_UP, noteRelease);
-}
-
 }  // namespace
 
 TEST_F(ToolDialogTest, AMouseClickWithinTheDoubleClickTimeOfShowingDoesNothingButKeysActAtOnce)

@@ -1,11 +1,20 @@
 #include <fstream>
+#include <functional>
 
+#include <wx/button.h>
 #include <wx/dir.h>
 #include <wx/filename.h>
+#include <wx/frame.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
+#include <wx/stopwatch.h>
 #include <wx/testing.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
 
+#include "framework/delayed_busy_cursor.h"
 #include "framework/executable_name.h"
 #include "framework/program_runner.h"
 #include "support/expect_message.h"
@@ -242,4 +251,99 @@ TEST_F(ToolRunTest, AFileThatCannotBeWrittenIsToldOnceBeforeTheProgramRunsAndLea
         for (const wxString& file : after)
             EXPECT_FALSE(file.EndsWith(".tmp")) << c.what << ": left behind: " << file;
     }
+}
+
+namespace {
+
+// Calls the check every few milliseconds, from inside whatever event loop
+// runs (the one a run waits in), with the time since it was made.
+class Poller {
+public:
+    explicit Poller(std::function<void(long elapsedMilliseconds)> check) : m_check(std::move(check))
+    {
+        m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { m_check(m_clock.Time()); });
+        m_timer.Start(10);
+    }
+    ~Poller() { m_timer.Stop(); }
+
+private:
+    std::function<void(long)> m_check;
+    wxStopWatch m_clock;
+    wxTimer m_timer;
+};
+
+}  // namespace
+
+TEST_F(ToolRunTest, TheBusyCursorShowsOnlyOnceARunHasLastedAMomentAndGoesWithIt)
+{
+    wxSetEnv("TOOLSIM_SLEEP_MS", "1500");
+    auto dialog = Open();
+    dialog->Show();
+    Settle();
+    bool busyTooEarly = false, busyLater = false;
+    {
+        Poller poll([&](long elapsed) {
+            // The run starts after the poller was made, so an early time here
+            // is at most as early in the run.
+            if (elapsed < DelayedBusyCursor::kDelayMilliseconds - 50 && wxIsBusy())
+                busyTooEarly = true;
+            if (wxIsBusy())
+                busyLater = true;
+        });
+        dialog->Perform(kNextCode);
+    }
+    EXPECT_EQ(dialog->ExitStatus(), 0);
+    EXPECT_FALSE(busyTooEarly) << "a short run shows no busy cursor";
+    EXPECT_TRUE(busyLater) << "a long run shows it";
+    EXPECT_FALSE(wxIsBusy()) << "the cursor is back after the run";
+}
+
+// Real clicks and keys: runs alone.
+TEST_F(ToolRunTest, WhileAProgramRunsTheWindowsTakeNoClicksNorKeysAndTakeThemAgainAfter)
+{
+    wxFrame other(nullptr, wxID_ANY, "other window", wxPoint(700, 100), wxSize(300, 200));
+    auto* button = new wxButton(&other, wxID_ANY, "Press", wxPoint(10, 10), wxSize(120, 40));
+    auto* text = new wxTextCtrl(&other, wxID_ANY, wxString(), wxPoint(10, 80), wxSize(200, -1));
+    int presses = 0, mouseDowns = 0;
+    button->Bind(wxEVT_BUTTON, [&](wxCommandEvent&) { ++presses; });
+    button->Bind(wxEVT_LEFT_DOWN, [&](wxMouseEvent& event) {
+        ++mouseDowns;
+        event.Skip();
+    });
+    other.Show();
+    other.Raise();
+    text->SetFocus();
+    Settle();
+
+    wxSetEnv("TOOLSIM_SLEEP_MS", "1500");
+    auto dialog = Open();
+    bool acted = false;
+    {
+        Poller poll([&](long) {
+            if (acted)
+                return;
+            acted = true;
+            // Keys first: a click would move the focus to the button.
+            wxUIActionSimulator user;
+            user.Text("abc");
+            user.MouseMove(button->GetScreenRect().GetPosition() + button->GetSize() / 2);
+            user.MouseClick();
+        });
+        dialog->Perform(kNextCode);
+    }
+    Settle();
+    EXPECT_TRUE(acted);
+    EXPECT_EQ(dialog->ExitStatus(), 0);
+    EXPECT_EQ(mouseDowns, 0) << "the click during the run did not reach the window";
+    EXPECT_EQ(presses, 0);
+    EXPECT_EQ(text->GetValue(), "") << "nor did the keys";
+
+    // The same click and keys after the run land.
+    ClickWithTheMouse(button);
+    EXPECT_EQ(presses, 1);
+    text->SetFocus();
+    Settle();
+    wxUIActionSimulator().Text("abc");
+    WaitFor([&] { return text->GetValue() == "abc"; }, 400);
+    EXPECT_EQ(text->GetValue(), "abc");
 }

@@ -12,6 +12,7 @@
 #include <wx/log.h>
 #include <wx/timer.h>
 #include <wx/toplevel.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 
 namespace {
@@ -206,3 +207,34 @@ GtkWidget* ShownGtkMessageDialog()
     return found;
 }
 #endif
+
+bool WaitFor(const std::function<bool()>& condition, int turns)
+{
+    for (int i = 0; i < turns && !condition(); ++i) {
+        wxTheApp->Yield(true);
+        wxMilliSleep(5);
+    }
+    return condition();
+}
+
+void ClickWithTheMouse(wxWindow* button)
+{
+    bool released = false;
+    const auto noteRelease = [&released](wxMouseEvent& event) {
+        released = true;
+        event.Skip();
+    };
+    button->Bind(wxEVT_LEFT_UP, noteRelease);
+    wxUIActionSimulator mouse;
+    for (int attempt = 0; attempt < 5 && !released; ++attempt) {
+        wxGetTopLevelParent(button)->Raise();
+        Settle();
+        mouse.MouseMove(button->GetScreenRect().GetPosition() + button->GetSize() / 2);
+        Settle();
+        mouse.MouseClick();
+        WaitFor([&released] { return released; }, 400);
+    }
+    EXPECT_TRUE(released) << "the click reached the button";
+    Settle();
+    button->Unbind(wxEVT_LEFT_UP, noteRelease);
+}

@@ -61,6 +61,16 @@ void PressEscape(wxDialog& dialog);
 // Lets pending events and idle handlers run.
 void Settle();
 
+// Waits, turning the event loop, until the condition holds or the time
+// (in turns of 5 ms) has passed.
+bool WaitFor(const std::function<bool()>& condition, int turns = 1000);
+
+// A real mouse click on the button, as the window system delivers it; returns
+// once the button has seen the release. Other tests' windows share the
+// display and may cover the button for a moment: then the window is raised
+// and the click made again. Only for tests that run alone (real input).
+void ClickWithTheMouse(wxWindow* button);
+
 #ifdef __WXGTK__
 typedef struct _GtkWidget GtkWidget;
 // The name the window has for screen readers (its ATK object's).

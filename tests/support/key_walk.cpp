@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
@@ -24,6 +26,22 @@ bool TurnUntil(const std::function<bool()>& condition, int turns)
         wxTheApp->Yield(true);
         wxMilliSleep(5);
     }
+    return condition();
+}
+
+bool RunLoopUntil(const std::function<bool()>& condition, int seconds)
+{
+    wxGUIEventLoop loop;
+    wxTimer check;
+    const wxLongLong end = wxGetLocalTimeMillis() + seconds * 1000;
+    check.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        // Only this loop may be ended here: the timer also fires inside the
+        // modal loops the walk runs through.
+        if (wxEventLoopBase::GetActive() == &loop && (condition() || wxGetLocalTimeMillis() > end))
+            loop.Exit();
+    });
+    check.Start(10);
+    loop.Run();
     return condition();
 }
 

@@ -24,6 +24,12 @@ bool BringToFront(wxTopLevelWindow& window);
 // have passed; returns the condition.
 bool TurnUntil(const std::function<bool()>& condition, int turns = 1000);
 
+// Runs an event loop of its own until the condition holds or the time is up,
+// as the program's main loop would: what a key starts from there (a chain
+// started once its button's click is handled) runs as it does in the
+// program, not inside a yield.
+bool RunLoopUntil(const std::function<bool()>& condition, int seconds);
+
 // Steps of a user at the keyboard, each played once its window shows: a timer
 // looks for the window, brings it to the front, and the step presses its
 // keys. Steps play in order, inside whatever modal loops are running.
