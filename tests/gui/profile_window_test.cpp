@@ -127,6 +127,8 @@ TEST_F(ProfileWindowTest, IccdumpOpensAWindowPerChoiceThatClosesWithTheMainWindo
     EXPECT_TRUE(ProfileWindows().empty());
 }
 
+// Read back through GTK's accessibility objects: the GTK port's only.
+#ifdef __WXGTK__
 TEST_F(ProfileWindowTest, ThePicturesAreNamedForScreenReaders)
 {
     MainWindow frame = OpenMainWindowWithBinFolder(workingFolder, binFolder);
@@ -134,6 +136,7 @@ TEST_F(ProfileWindowTest, ThePicturesAreNamedForScreenReaders)
     EXPECT_EQ(AccessibleNameOf(*window->Diagram()), "Chromaticity diagram");
     EXPECT_EQ(AccessibleNameOf(*window->Curves()), "Tone curves");
 }
+#endif
 
 TEST_F(ProfileWindowTest, OpenCompareAndSaveThePicture)
 {
