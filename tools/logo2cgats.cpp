@@ -198,8 +198,6 @@ void logo2cgats::BuildControls(int chainFlag)
 
     // The command "Convert" will run, as its run log will hold it.
     m_preview = new CommandPreview(this);
-    m_preview->SetMinSize(
-        wxSize(-1, m_preview->GetSizeFromTextSize(-1, m_preview->GetCharHeight() * CommandPreview::kLines).y));
     column->Add(m_preview, 0, wxEXPAND | wxLEFT | wxRIGHT, 10);
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);

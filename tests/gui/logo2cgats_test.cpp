@@ -341,9 +341,8 @@ TEST_F(Logo2cgatsTest, ThePreviewFollowsEveryControlAndShowsWhatConvertRuns)
 {
     const wxString input = InputFile("my target.txt");
     auto dialog = Open();
-    const auto shown = [&] { return dialog->Preview()->GetValue().utf8_string(); };
+    const auto shown = [&] { return dialog->Preview()->Text().utf8_string(); };
     EXPECT_EQ(shown(), Program() + " -v \"tintraprofile\"") << "as opened";
-    EXPECT_FALSE(dialog->Preview()->IsEditable());
 
     struct Case {
         const char* what;
@@ -398,7 +397,7 @@ TEST_F(Logo2cgatsTest, APickerShowsItsStoredPathWholeAndConvertPassesExactlyThat
         }
         const std::string quoted = " \"" + path.utf8_string() + "\"";
         const std::string expected = Program() + " -v" + quoted + quoted + quoted + quoted;
-        EXPECT_EQ(dialog->Preview()->GetValue().utf8_string(), expected) << c.what;
+        EXPECT_EQ(dialog->Preview()->Text().utf8_string(), expected) << c.what;
         EXPECT_EQ(ShowAndDo(*dialog, [](logo2cgats& d) { Click(d.ConvertButton()); }), kOkCode) << c.what;
         EXPECT_EQ(folder.ReadFile("logo2cgats.txt"), expected) << c.what;
     }
@@ -492,7 +491,7 @@ TEST_F(Logo2cgatsTest, APathLongerThanItsFieldIsRefusedWithTheLimitChosenOrTyped
             EXPECT_EQ(d.Picker(c.picker)->GetTextCtrl()->GetValue(), before)
                 << c.what << ": the picker shows its path again";
             EXPECT_EQ(d.Picker(c.picker)->GetPath(), before) << c.what;
-            previewed = d.Preview()->GetValue().utf8_string();
+            previewed = d.Preview()->Text().utf8_string();
             Click(d.CancelButton());
         });
         EXPECT_EQ(previewed.find(tooLong.utf8_string()), std::string::npos) << c.what;
