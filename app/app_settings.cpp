@@ -7,7 +7,7 @@
 
 AppSettings::AppSettings(const wxString& workingFolder) : m_filePath(SettingsFilePath(workingFolder, "tintracms")) {}
 
-wxString AppSettings::FilePath() const
+const wxString& AppSettings::FilePath() const
 {
     return m_filePath;
 }
@@ -32,15 +32,27 @@ wxString AppSettings::BinFolder() const
     return FromRecordText(m_record.Get(kBinFolder));
 }
 
+namespace {
+
+// Room is left for the terminating zero.
+bool FitsBinFolderText(const std::string& text)
+{
+    return text.size() < AppSettings::kBinFolder.width;
+}
+
+}  // namespace
+
 bool AppSettings::FitsBinFolderField(const wxString& folder)
 {
-    return ToRecordText(folder).size() < kBinFolder.width;
+    return FitsBinFolderText(ToRecordText(folder));
 }
 
 bool AppSettings::SetBinFolder(const wxString& folder)
 {
-    if (!FitsBinFolderField(folder))
+    // Encoded once for both the check and the record.
+    const std::string text = ToRecordText(folder);
+    if (!FitsBinFolderText(text))
         return false;
-    m_record.Set(kBinFolder, ToRecordText(folder));
+    m_record.Set(kBinFolder, text);
     return true;
 }

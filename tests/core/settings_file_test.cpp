@@ -11,6 +11,7 @@
 #include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/log.h>
+#include <wx/utils.h>
 
 #include "framework/settings_file.h"
 #include "support/temp_folder.h"
@@ -72,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"longer_file",
                  LittleEndian(16) + LittleEndian(7) + LittleEndian(8) + LittleEndian(9) + std::string(100, 'z'), 7, 8,
                  9},
-        LoadCase{"file_shorter_than_its_size", LittleEndian(16) + LittleEndian(7) + "\x05\0", 7, 5, 3}),
+        LoadCase{"file_shorter_than_its_size", LittleEndian(16) + LittleEndian(7) + "\x05\0", 7, 5, 3},
+        LoadCase{"stored_size_inside_the_size_field", LittleEndian(3) + LittleEndian(7) + LittleEndian(8), 1, 2, 3}),
     [](const testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
 
 TEST(LoadRecordFile, MissingFileLeavesTheRecordAndSaysSo)
@@ -219,6 +221,12 @@ TEST(SaveRecordFile, AFailedSaveIsReportedOnceAndLeavesNothingBehind)
         {"the folder cannot take a new file", "plain/t.cfg", [](TempFolder& f) { f.WriteFile("plain", "x"); }, false,
          "Not a directory"},
         {"the disk fills up while writing", "t.cfg", [](TempFolder&) {}, true, "File too large"},
+        {"every temporary name is taken by a leftover", "t.cfg",
+         [](TempFolder& f) {
+             for (int attempt = 0; attempt < 100; ++attempt)
+                 f.WriteFile(wxString::Format("t.cfg.%lu-%d.tmp", wxGetProcessId(), attempt), "left");
+         },
+         false, "File exists"},
     };
     for (const Case& c : cases) {
         TempFolder folder;
@@ -242,6 +250,18 @@ TEST(SaveRecordFile, AFailedSaveIsReportedOnceAndLeavesNothingBehind)
         EXPECT_TRUE(message.Contains("previous settings are kept")) << c.what << ": " << message;
         EXPECT_EQ(AllFiles(folder), before) << c.what << ": no temporary file is left behind";
     }
+}
+
+TEST(SaveRecordFile, StepsAroundALeftoverTemporaryFileAndLeavesItAlone)
+{
+    TempFolder folder;
+    const wxString leftover = wxString::Format("t.cfg.%lu-0.tmp", wxGetProcessId());
+    folder.WriteFile(leftover, "left");
+    SettingsRecord record = Defaults();
+    ASSERT_TRUE(SaveRecordFile(folder.File("t.cfg"), record));
+    EXPECT_EQ(folder.ReadFile("t.cfg").size(), kSize);
+    EXPECT_EQ(folder.ReadFile(leftover), "left");
+    EXPECT_EQ(AllFiles(folder).size(), 2u) << "no temporary file of this save is left behind";
 }
 
 TEST(SaveRecordFile, ANewFileIsReadableAndWritableForEverybodyLessTheUmaskAndAnOldOneKeepsItsBits)
