@@ -275,10 +275,19 @@ TEST(SaveRecordFile, ANewFileIsReadableAndWritableForEverybodyLessTheUmaskAndAnO
     ASSERT_EQ(stat(folder.File("new.cfg").fn_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0644u);
 
-    ASSERT_EQ(chmod(folder.File("new.cfg").fn_str(), 0600), 0);
-    ASSERT_TRUE(SaveRecordFile(folder.File("new.cfg"), record));
-    ASSERT_EQ(stat(folder.File("new.cfg").fn_str(), &status), 0);
-    EXPECT_EQ(status.st_mode & 0777, 0600u);
+    // Bits the umask would take away stay too, and read-only bits do not
+    // stop the new content.
+    for (const mode_t bits : {mode_t(0600), mode_t(0666), mode_t(0444)}) {
+        ASSERT_EQ(chmod(folder.File("new.cfg").fn_str(), bits), 0);
+        record.Set(IntField{4}, static_cast<std::int32_t>(bits));
+        const mode_t saved = umask(022);
+        ASSERT_TRUE(SaveRecordFile(folder.File("new.cfg"), record)) << std::oct << bits;
+        umask(saved);
+        ASSERT_EQ(stat(folder.File("new.cfg").fn_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, bits) << std::oct << bits;
+        EXPECT_EQ(folder.ReadFile("new.cfg").substr(4, 4), LittleEndian(static_cast<std::int32_t>(bits)))
+            << std::oct << bits;
+    }
 }
 
 TEST(ReadOtherToolRecord, ReadsByTheOwnersSizeWithoutChangingTheFile)
