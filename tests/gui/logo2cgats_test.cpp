@@ -310,6 +310,27 @@ TEST_F(Logo2cgatsTest, DocToggleShowsAndHidesTheManualPanelAndRefitsTheWindow)
     EXPECT_TRUE(TakeLoggedMessages().empty()) << "a missing manual says nothing";
 }
 
+TEST_F(Logo2cgatsTest, TheDocToggleAloneShowsTheManualPage)
+{
+    // The manual is built when first shown: the toggle must build it, with
+    // nothing else having asked for it before.
+    binFolder = TOOLSIM_BIN_DIR;
+    auto dialog = Open();
+    dialog->Show();
+    Settle();
+    Click(dialog->DocToggleButton());
+    Settle();
+    wxHtmlHelpWindow* shown = nullptr;
+    for (wxWindow* child : dialog->DocPanel()->GetChildren())
+        if (auto* help = dynamic_cast<wxHtmlHelpWindow*>(child))
+            shown = help;
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->IsShownOnScreen());
+    EXPECT_TRUE(shown->GetHtmlWindow()->GetOpenedPage().Contains("logo2cgats.html"));
+    EXPECT_EQ(shown->GetSize(), dialog->DocPanel()->GetClientSize());
+    EXPECT_EQ(dialog->DocWindow(), shown);
+}
+
 TEST_F(Logo2cgatsTest, TheMenuEntryOpensTheConverterOutsideTheChain)
 {
     class ExpectConverter : public wxExpectModalBase<logo2cgats, ExpectConverter> {
