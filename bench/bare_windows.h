@@ -22,15 +22,19 @@
 namespace bench {
 
 // The labels of every descendant of the given kind, in the order the
-// window made them: what a baseline copies from a first opening.
+// window made them, but for `left` (a control of the program's own made of
+// one of the toolkit's, as the command preview): what a baseline copies from
+// a first opening.
 template <class Control>
-std::vector<wxString> LabelsOf(const wxWindow& window)
+std::vector<wxString> LabelsOf(const wxWindow& window, const wxWindow* left = nullptr)
 {
     std::vector<wxString> labels;
     for (const wxWindow* child : window.GetChildren()) {
+        if (child == left)
+            continue;
         if (dynamic_cast<const Control*>(child))
             labels.push_back(child->GetLabel());
-        for (const wxString& label : LabelsOf<Control>(*child))
+        for (const wxString& label : LabelsOf<Control>(*child, left))
             labels.push_back(label);
     }
     return labels;

@@ -245,7 +245,12 @@ void ConverterRow(int runs, const wxString& folder, const wxString& bin, int men
 {
     std::unique_ptr<wxDialog> first = MakeSingleTool(menuId, nullptr, folder, bin);
     const auto* converter = dynamic_cast<const logo2cgats*>(first.get());
-    bench::BareConverterParts parts{bench::LabelsOf<wxCheckBox>(*first), bench::LabelsOf<wxStaticText>(*first),
+    if (!converter)
+        return;
+    // The command preview may be a text control of the toolkit's: it is not
+    // one of the labels.
+    bench::BareConverterParts parts{bench::LabelsOf<wxCheckBox>(*first),
+                                    bench::LabelsOf<wxStaticText>(*first, converter->Preview()),
                                     converter->Picker(0)->GetSize()};
     const std::string title = first->GetTitle().utf8_string();
     first.reset();
