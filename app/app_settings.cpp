@@ -7,7 +7,7 @@
 
 AppSettings::AppSettings(const wxString& workingFolder) : m_filePath(SettingsFilePath(workingFolder, "tintracms")) {}
 
-wxString AppSettings::FilePath() const
+const wxString& AppSettings::FilePath() const
 {
     return m_filePath;
 }
@@ -32,15 +32,30 @@ wxString AppSettings::BinFolder() const
     return FromRecordText(m_record.Get(kBinFolder));
 }
 
+namespace {
+
+// Room is left for the terminating zero.
+bool FitsBinFolderText(const std::string& text)
+{
+    return text.size() < AppSettings::kBinFolder.width;
+}
+
+}  // namespace
+
 bool AppSettings::FitsBinFolderField(const wxString& folder)
 {
-    return CharactersOutsideCodePage(folder).empty() && ToRecordText(folder).size() < kBinFolder.width;
+    return CharactersOutsideCodePage(folder).empty() && FitsBinFolderText(ToRecordText(folder));
 }
 
 bool AppSettings::SetBinFolder(const wxString& folder)
 {
-    if (!FitsBinFolderField(folder))
+    // A text the code page cannot hold is refused, never stored mangled;
+    // the rest is encoded once for both the check and the record.
+    if (!CharactersOutsideCodePage(folder).empty())
         return false;
-    m_record.Set(kBinFolder, ToRecordText(folder));
+    const std::string text = ToRecordText(folder);
+    if (!FitsBinFolderText(text))
+        return false;
+    m_record.Set(kBinFolder, text);
     return true;
 }

@@ -15,7 +15,7 @@ public:
 
     explicit AppSettings(const wxString& workingFolder);
 
-    wxString FilePath() const;
+    const wxString& FilePath() const;
     bool FileExists() const;
 
     bool Load();

@@ -26,11 +26,11 @@ using bench::Clock;
 template <class Change>
 double TimedChange(profile& dialog, Change change)
 {
-    const wxString before = dialog.Preview()->GetValue();
+    const wxString before = dialog.Preview()->Text();
     const auto start = Clock::now();
     change();
     const double ms = bench::MillisecondsSince(start);
-    if (dialog.Preview()->GetValue() == before) {
+    if (dialog.Preview()->Text() == before) {
         std::fprintf(stderr, "the preview did not change\n");
         std::exit(1);
     }

@@ -5,7 +5,11 @@
 //              bare frame of the same toolkit;
 //   dialogs    every dialog of the "Tintra" menu built, shown to its first
 //              idle event and destroyed, against a bare property-grid dialog
-//              with the same rows built by the same grid engine;
+//              with the same rows built by the same grid engine; the
+//              Logo/X-Rite window, target selection, Settings, About and
+//              the profile window (opened on sRGB) the same way, each
+//              against a window of the same toolkit controls with the same
+//              texts and nothing behind them (bench/bare_windows.h);
 //   tool run   from the affirmative button to the dialog's end with a
 //              program that exits at once, the main window open, against a
 //              bare spawn-and-wait;
@@ -25,28 +29,41 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <wx/app.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/dialog.h>
+#include <wx/evtloop.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
+#include <wx/frame.h>
 #include <wx/init.h>
-#include <wx/propgrid/propgrid.h>
-#include <wx/sizer.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
 #include <wx/utils.h>
 
+#include "app/About.h"
+#include "app/Settings.h"
 #include "app/TintraCMS.h"
 #include "app/app_settings.h"
 #include "app/app_start.h"
+#include "app/profile_info/profile_reader.h"
 #include "app/profile_info/profile_window.h"
+#include "app/profile_info/scene_font.h"
 #include "app/single_tool.h"
+#include "bench/bare_windows.h"
 #include "bench/bench_support.h"
 #include "framework/program_runner.h"
 #include "framework/tool_dialog.h"
 #include "support/icc_samples.h"
 #include "tools/dispcal.h"
+#include "tools/logo2cgats.h"
+#include "workflows/TargetSelect.h"
 #include "workflows/chain.h"
 
 namespace {
@@ -171,48 +188,217 @@ void ShowToFirstIdle(wxDialog& dialog)
     dialog.ShowModal();
 }
 
-// A dialog holding nothing but a property grid with the given rows, built by
-// the same grid engine as the tool dialogs.
-void BareGridDialog(const GridLayout& layout, const SettingsRecord& record)
+// Shows the frame in an event loop of its own until its first idle event,
+// as a modal dialog's loop runs, then destroys it.
+void ShowToFirstIdleAndDestroy(wxFrame& frame)
 {
-    wxDialog dialog(nullptr, wxID_ANY, "bare", wxDefaultPosition, wxDefaultSize,
-                    wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER);
-    auto* grid = new wxPropertyGrid(&dialog, wxID_ANY);
-    grid->SetMinSize(wxSize(500, 500));  // as the tool dialogs' grid
-    GridBinding binding;
-    binding.Build(*grid, layout, record);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(grid, 1, wxEXPAND);
-    dialog.SetSizerAndFit(sizer);
-    ShowToFirstIdle(dialog);
+    wxGUIEventLoop loop;
+    frame.Bind(wxEVT_IDLE, [&loop](wxIdleEvent&) {
+        if (loop.IsRunning())
+            loop.Exit();
+    });
+    frame.CentreOnParent(wxBOTH);
+    frame.Show();
+    loop.Run();
+    frame.Destroy();
+    wxTheApp->ProcessIdle();  // a frame is deleted once the loop is idle
+}
+
+// A window built, shown to its first idle event and destroyed, alternately
+// with its baseline, as one row of the table.
+using DialogMaker = std::function<std::unique_ptr<wxDialog>()>;
+using FrameMaker = std::function<wxFrame*()>;
+
+double DialogMilliseconds(const DialogMaker& make)
+{
+    return MillisecondsOf([&] {
+        std::unique_ptr<wxDialog> dialog = make();
+        ShowToFirstIdle(*dialog);
+    });
+}
+
+double FrameMilliseconds(const FrameMaker& make)
+{
+    return MillisecondsOf([&] { ShowToFirstIdleAndDestroy(*make()); });
+}
+
+void AddWindowRow(const std::string& name, int runs, const std::function<double()>& timeOurs,
+                  const std::function<double()>& timeBare)
+{
+    std::vector<double> ours, bare;
+    for (int i = 0; i < runs; ++i) {
+        ours.push_back(timeOurs());
+        bare.push_back(timeBare());
+    }
+    AddRatio(name, Median(ours), Median(bare), 1.3);
+}
+
+void AddDialogRow(const std::string& name, int runs, const DialogMaker& ours, const DialogMaker& bare)
+{
+    AddWindowRow(
+        name, runs, [&] { return DialogMilliseconds(ours); }, [&] { return DialogMilliseconds(bare); });
+}
+
+// The Logo/X-Rite window, against the same toolkit controls with nothing
+// behind them, their labels copied from a first opening.
+void ConverterRow(int runs, const wxString& folder, const wxString& bin, int menuId)
+{
+    std::unique_ptr<wxDialog> first = MakeSingleTool(menuId, nullptr, folder, bin);
+    const auto* converter = dynamic_cast<const logo2cgats*>(first.get());
+    if (!converter)
+        return;
+    // The command preview may be a text control of the toolkit's: it is not
+    // one of the labels.
+    bench::BareConverterParts parts{bench::LabelsOf<wxCheckBox>(*first),
+                                    bench::LabelsOf<wxStaticText>(*first, converter->Preview()),
+                                    converter->Picker(0)->GetSize()};
+    const std::string title = first->GetTitle().utf8_string();
+    first.reset();
+    AddDialogRow(
+        "dialog \"" + title + "\" (vs bare dialog of the same controls)", runs,
+        [&] { return MakeSingleTool(menuId, nullptr, folder, bin); },
+        [&] { return bench::BareConverterDialog(parts); });
+}
+
+void ToolDialogs(int runs, const wxString& folder)
+{
+    const wxString bin = TOOLSIM_BIN_DIR;
+    for (int menuId : SingleToolMenuIds()) {
+        // The rows and record the bare dialog copies, from a first opening.
+        std::unique_ptr<wxDialog> first = MakeSingleTool(menuId, nullptr, folder, bin);
+        const auto* tool = dynamic_cast<const ToolDialog*>(first.get());
+        if (!tool) {
+            first.reset();
+            ConverterRow(runs, folder, bin, menuId);
+            continue;
+        }
+        const wxString title = first->GetTitle();
+        const GridLayout layout = tool->Binding().Layout();
+        const SettingsRecord record = tool->Record();
+        first.reset();
+        AddDialogRow(
+            "dialog \"" + title.utf8_string() + "\" (" + std::to_string(layout.size()) + " rows, vs bare grid)", runs,
+            [&] { return MakeSingleTool(menuId, nullptr, folder, bin); },
+            [&] { return bench::BareGridDialog(layout, record); });
+    }
+}
+
+void TargetSelection(int runs)
+{
+    const auto make = [] {
+        return std::make_unique<TargetSelect>(nullptr, TargetSelect::kDialogId, TargetSelect::kTitle);
+    };
+    const std::vector<wxString> labels = bench::LabelsOf<wxButton>(*make());
+    AddDialogRow(std::string("dialog \"") + TargetSelect::kTitle + "\" (vs bare dialog of the same 4 buttons)", runs,
+                 make, [&] { return bench::BareButtonColumn(labels); });
+}
+
+// Settings as the main window opens it, on the simulator's bin folder.
+void SettingsDialog(int runs)
+{
+    const wxString bin = TOOLSIM_BIN_DIR;
+    const auto make = [&] {
+        auto dialog = std::make_unique<Settings>(bin, nullptr, wxID_ANY, "Settings");
+        dialog->SetManualFolder(wxEmptyString);
+        return dialog;
+    };
+    std::vector<wxString> lines;
+    wxSize clientSize;
+    {
+        const std::unique_ptr<Settings> first = make();
+        lines = {first->Toolset().ProgramsLine()->GetLabel(), first->Toolset().ManualLine()->GetLabel()};
+        clientSize = first->GetClientSize();
+    }
+    AddDialogRow("dialog \"Settings\" (vs bare dialog of the same controls)", runs, make,
+                 [&] { return bench::BareSettingsDialog(bin, lines, clientSize); });
+}
+
+void AboutDialog(int runs)
+{
+    const auto make = [] {
+        return std::make_unique<About>(nullptr, wxID_ANY, "About Tintra CMS GUI", wxDefaultPosition, wxSize(400, 300));
+    };
+    std::vector<wxString> texts;
+    wxBitmap picture;
+    wxSize pictureSize;
+    {
+        const std::unique_ptr<About> first = make();
+        texts = bench::LabelsOf<wxStaticText>(*first);
+        for (const wxWindow* child : first->GetChildren())
+            for (const wxWindow* inBox : child->GetChildren())
+                if (const auto* shown = dynamic_cast<const wxStaticBitmap*>(inBox)) {
+                    picture = shown->GetBitmap();
+                    pictureSize = shown->GetSize();
+                }
+    }
+    AddDialogRow("dialog \"About\" (vs bare dialog of the same controls)", runs, make,
+                 [&] { return bench::BareAboutDialog(picture, pictureSize, texts); });
+}
+
+// A sample profile written into the folder: the window is timed on a real one.
+wxString WriteSrgbProfile(const wxString& folder)
+{
+    const wxString profile = wxFileName(folder, "srgb.icc").GetFullPath();
+    const IccSamples::Bytes bytes = IccSamples::Srgb();
+    wxFFile file(profile, "wb");
+    file.Write(bytes.data(), bytes.size());
+    return profile;
+}
+
+// The profile window opened on sRGB as the "Iccdump" item opens it, against
+// a frame of the same toolkit controls holding the same text; and, for
+// context, that frame with the window's two pictures drawn in it.
+void ProfileWindow(int runs, const wxString& folder)
+{
+    const wxString profile = WriteSrgbProfile(folder);
+    const auto make = [&] {
+        auto* window = new ProfileInfoWindow(nullptr, folder);
+        window->OpenProfile(profile, ProfileInfoWindow::kProfile);
+        return window;
+    };
+    bench::BareProfileFrameParts parts;
+    {
+        ProfileInfoWindow* first = make();
+        parts = {bench::LabelsOf<wxButton>(*first),
+                 first->Diagram()->GetMinSize(),
+                 first->Curves()->GetMinSize(),
+                 first->InfoText(ProfileInfoWindow::kProfile)->GetMinSize(),
+                 first->InfoText(ProfileInfoWindow::kProfile)->GetValue(),
+                 {},
+                 {}};
+        delete first;
+    }
+    const std::optional<ProfileInfo> info = ReadProfileFile(profile).info;
+    const std::vector<const ProfileInfo*> shown{&*info};
+    bench::BareProfileFrameParts withPictures = parts;
+    withPictures.diagramPicture = [&, measure = ToolkitTextMeasure()](double w, double h) {
+        return ChromaticityScene(shown, w, h, measure);
+    };
+    withPictures.curvesPicture = [&, measure = ToolkitTextMeasure()](double w, double h) {
+        return CurvesScene(shown, w, h, measure);
+    };
+
+    std::vector<double> ours, bare, bareWithPictures;
+    for (int i = 0; i < runs; ++i) {
+        ours.push_back(FrameMilliseconds(make));
+        bare.push_back(FrameMilliseconds([&] { return bench::BareProfileFrame(parts); }));
+        bareWithPictures.push_back(FrameMilliseconds([&] { return bench::BareProfileFrame(withPictures); }));
+    }
+    AddRatio("window \"Profile Information\" on sRGB (vs bare frame of the same controls)", Median(ours), Median(bare),
+             1.3);
+    g_figures.push_back({"  the bare frame with the window's two pictures drawn in it (vs bare frame)",
+                         Fmt("%.1f ms", Median(bareWithPictures)), Fmt("%.1f ms", Median(bare)),
+                         Fmt("ratio %.2f", Median(bareWithPictures) / Median(bare)), "none", false, false});
 }
 
 void Dialogs(int runs)
 {
     Folder folder;
-    const wxString bin = TOOLSIM_BIN_DIR;
-    for (int menuId : SingleToolMenuIds()) {
-        // The rows and record the bare dialog copies, from a first opening.
-        std::unique_ptr<wxDialog> first = MakeSingleTool(menuId, nullptr, folder.Path(), bin);
-        const auto* tool = dynamic_cast<const ToolDialog*>(first.get());
-        if (!tool)
-            continue;  // the Logo/X-Rite window has no grid to set a bare one against
-        const wxString title = first->GetTitle();
-        const GridLayout layout = tool->Binding().Layout();
-        const SettingsRecord record = tool->Record();
-        first.reset();
-
-        std::vector<double> toolTimes, bareTimes;
-        for (int i = 0; i < runs; ++i) {
-            toolTimes.push_back(MillisecondsOf([&] {
-                std::unique_ptr<wxDialog> dialog = MakeSingleTool(menuId, nullptr, folder.Path(), bin);
-                ShowToFirstIdle(*dialog);
-            }));
-            bareTimes.push_back(MillisecondsOf([&] { BareGridDialog(layout, record); }));
-        }
-        AddRatio("dialog \"" + title.utf8_string() + "\" (" + std::to_string(layout.size()) + " rows, vs bare grid)",
-                 Median(toolTimes), Median(bareTimes), 1.3);
-    }
+    ToolDialogs(runs, folder.Path());
+    TargetSelection(runs);
+    SettingsDialog(runs);
+    AboutDialog(runs);
+    ProfileWindow(runs, folder.Path());
 }
 
 // The toolkit's own synchronous wait, as runs waited before: every window
@@ -378,12 +564,7 @@ void Memory(int runs, int rounds)
                             " times (vs after a first round)",
                         rounds, everyDialog);
 
-    const wxString profile = wxFileName(folder.Path(), "srgb.icc").GetFullPath();
-    {
-        const IccSamples::Bytes bytes = IccSamples::Srgb();
-        wxFFile file(profile, "wb");
-        file.Write(bytes.data(), bytes.size());
-    }
+    const wxString profile = WriteSrgbProfile(folder.Path());
     const auto profileWindow = [&] {
         auto* window = new ProfileInfoWindow(nullptr, folder.Path());
         bool painted = false;

@@ -4,28 +4,24 @@
 
 #include "framework/record_text.h"
 
-CommandPreview::CommandPreview(wxWindow* parent)
-    : wxTextCtrl(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                 wxTE_MULTILINE | wxTE_READONLY | wxTE_BESTWRAP, wxDefaultValidator, "commandPreview")
-{
-    SetFont(wxFont(wxFontInfo(GetFont().GetPointSize()).Family(wxFONTFAMILY_TELETYPE)));
-}
-
 void CommandPreview::ShowCommand(const std::string& displayText)
 {
     const wxString text = FromRecordText(displayText);
-    if (GetValue() != text)
-        ChangeValue(text);
+    if (text == m_text)
+        return;
+    m_text = text;
+    ShowText();
 }
 
 void CommandPreview::PlaceUnder(wxWindow& window)
 {
     wxSizer* column = window.GetContainingSizer();
-    const int height = GetSizeFromTextSize(-1, GetCharHeight() * kLines).y;
+    const int height = GetMinSize().y;
     constexpr int kBorder = 5;
     const wxSize windowMin = window.GetMinSize();
     SetMinSize(wxSize(windowMin.x, height));
     window.SetMinSize(wxSize(windowMin.x, windowMin.y - height - kBorder));
+    m_above = &window;
 
     std::size_t index = 0;
     for (wxSizerItem* item : column->GetChildren()) {
@@ -36,6 +32,32 @@ void CommandPreview::PlaceUnder(wxWindow& window)
     column->Insert(index, this, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, kBorder);
     // Tab reaches it where it shows, right after the window.
     MoveAfterInTabOrder(&window);
+    FitToWidth(windowMin.x);
+}
+
+void CommandPreview::SetHeight(int height)
+{
+    const int grow = height - GetMinSize().y;
+    if (grow == 0)
+        return;
+    SetMinSize(wxSize(GetMinSize().x, height));
+    if (m_above) {
+        const wxSize aboveMin = m_above->GetMinSize();
+        m_above->SetMinSize(wxSize(aboveMin.x, aboveMin.y - grow));
+        GetParent()->Layout();
+        return;
+    }
+    // Nothing above to take the height from: the window fits itself to it.
+    wxWindow* top = wxGetTopLevelParent(this);
+    if (top && top->GetSizer())
+        top->GetSizer()->Fit(top);
+}
+
+void CommandPreview::OnSize(wxSizeEvent& event)
+{
+    event.Skip();
+    if (event.GetSize().x != m_fittedWidth)
+        FitToWidth(event.GetSize().x);
 }
 
 void CommandPreview::FollowGrid(wxPropertyGrid& grid, std::function<std::string(const PendingValue&)> compute)

@@ -2,27 +2,25 @@
 
 #include <wx/file.h>
 #include <wx/filefn.h>
-#include <wx/filename.h>
 #include <wx/log.h>
-#include <wx/utils.h>
 
-namespace {
+#include "framework/file_write_steps.h"
 
 wxString SystemReason(int code)
 {
     return code != 0 ? wxSysErrorMsgStr(code) : wxString("the data could not be written whole");
 }
 
-bool Fail(wxString* reason, const wxString& text)
+bool FailBecause(wxString* reason, const wxString& text)
 {
     if (reason)
         *reason = text;
     return false;
 }
 
-// Writes and closes; a full disk shows at either. (No flush to the disk: it
-// would cost every run several milliseconds, and the rename keeps the old
-// file whole until the new one is written.)
+// (No flush to the disk: it would cost every run several milliseconds, and a
+// replacing write's rename keeps the old file whole until the new one is
+// written.)
 bool WriteAndClose(wxFile& file, const void* data, std::size_t size, wxString* reason)
 {
     // A write may stop short (at a full disk); the next one gives the reason.
@@ -38,60 +36,10 @@ bool WriteAndClose(wxFile& file, const void* data, std::size_t size, wxString* r
     if (left > 0) {
         const int code = file.GetLastError();
         file.Close();
-        return Fail(reason, SystemReason(code));
+        return FailBecause(reason, SystemReason(code));
     }
     if (!file.Close())
-        return Fail(reason, SystemReason(file.GetLastError()));
-    return true;
-}
-
-// The permission bits an existing file has, or -1.
-int ExistingPermissions(const wxString& path)
-{
-    wxStructStat status;
-    if (wxStat(path, &status) != 0 || !(status.st_mode & S_IFREG))
-        return -1;
-    return status.st_mode & 0777;
-}
-
-}  // namespace
-
-bool WriteFileReplacing(const wxString& path, const void* data, std::size_t size, wxString* reason)
-{
-    wxLogNull quiet;
-    const int permissions = ExistingPermissions(path);
-
-    wxFile file;
-    wxString temporary;
-    for (int attempt = 0;; ++attempt) {
-        temporary = wxString::Format("%s.%lu-%d.tmp", path, wxGetProcessId(), attempt);
-        if (file.Create(temporary, false, wxS_DEFAULT))
-            break;
-        const int code = file.GetLastError();
-        // Another name only if this one is taken by a leftover.
-        if (!wxFileName::Exists(temporary) || attempt == 99)
-            return Fail(reason, SystemReason(code));
-    }
-
-    if (!WriteAndClose(file, data, size, reason)) {
-        wxRemoveFile(temporary);
-        return false;
-    }
-    if (permissions >= 0)
-        wxFileName(temporary).SetPermissions(permissions);
-
-#ifdef __WINDOWS__
-    // Windows' rename will not replace a file; the toolkit's fallback does.
-    const bool replaced = wxRenameFile(temporary, path, true);
-    const int code = replaced ? 0 : int(wxSysErrorCode());
-#else
-    const bool replaced = wxRename(temporary, path) == 0;
-    const int code = replaced ? 0 : int(wxSysErrorCode());
-#endif
-    if (!replaced) {
-        wxRemoveFile(temporary);
-        return Fail(reason, SystemReason(code));
-    }
+        return FailBecause(reason, SystemReason(file.GetLastError()));
     return true;
 }
 
@@ -100,7 +48,7 @@ bool WriteWholeFile(const wxString& path, const void* data, std::size_t size, wx
     wxLogNull quiet;
     wxFile file;
     if (!file.Create(path, true, wxS_DEFAULT))
-        return Fail(reason, SystemReason(file.GetLastError()));
+        return FailBecause(reason, SystemReason(file.GetLastError()));
     if (!WriteAndClose(file, data, size, reason)) {
         wxRemoveFile(path);
         return false;

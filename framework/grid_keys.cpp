@@ -1,6 +1,7 @@
 #include "framework/grid_keys.h"
 
 #include <wx/button.h>
+#include <wx/combo.h>
 
 namespace {
 
@@ -25,8 +26,17 @@ bool LeavesBackwards(const wxKeyEvent& event)
 
 bool OpenSelectedRowChooser(wxPropertyGrid& grid)
 {
+    if (!grid.GetSelectedProperty())
+        return false;
+    // A choice row's chooser is its list, as in any combo box.
+    if (dynamic_cast<wxComboCtrl*>(grid.GetEditorControl()) && EditSelectedRow(grid)) {
+        // Asked again: putting the keyboard into the row may make its editor anew.
+        if (auto* list = dynamic_cast<wxComboCtrl*>(grid.GetEditorControl()))
+            list->ShowPopup();
+        return true;
+    }
     wxWindow* button = grid.GetEditorControlSecondary();
-    if (!grid.GetSelectedProperty() || !button || !button->IsEnabled())
+    if (!button || !button->IsEnabled())
         return false;
     // The same event a click on it sends, so the row handles it as its own.
     wxCommandEvent click(wxEVT_BUTTON, button->GetId());

@@ -5,7 +5,7 @@
 // The keys a tool dialog's grid answers beyond the toolkit's own, the
 // standard ones of GTK's controls:
 // - Alt+Down or F4 opens the chooser of the selected row, as for a combo box
-//   (the "..." of a file row);
+//   (the "..." of a file row, a choice row's list);
 // - Shift+Tab leaves the grid backwards, as Tab leaves it forwards;
 // - Enter or F2 on the grid puts the keyboard into the selected row's editor.
 // Keys the grid's own editors handle are left to them.
@@ -18,6 +18,6 @@ void SelectFirstRow(wxPropertyGrid& grid);
 // none (a category).
 bool EditSelectedRow(wxPropertyGrid& grid);
 
-// Opens the chooser of the selected row, as its button does; false when the
-// row has none.
+// Opens the chooser of the selected row, as its button does, or a choice
+// row's list; false when the row has neither.
 bool OpenSelectedRowChooser(wxPropertyGrid& grid);

@@ -1,6 +1,8 @@
 #include "framework/settings_file.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include <wx/file.h>
 #include <wx/filename.h>
@@ -19,22 +21,24 @@ bool LoadRecordFile(const wxString& path, SettingsRecord& record)
     if (!file.Open(path, wxFile::read))
         return false;
 
-    unsigned char sizeBytes[4];
-    if (file.Read(sizeBytes, sizeof sizeBytes) != static_cast<ssize_t>(sizeof sizeBytes))
+    // One read takes the size field and what it counts together: reading the
+    // field first and then going back cost two more calls to the system on
+    // every load. Nothing past the record is ever taken.
+    std::vector<unsigned char> bytes(record.Size());
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t taken = file.Read(bytes.data() + got, bytes.size() - got);
+        if (taken <= 0)
+            break;
+        got += static_cast<std::size_t>(taken);
+    }
+    if (got < 4)
         return true;  // too short to say anything: defaults stay
 
-    const std::uint32_t stored = std::uint32_t(sizeBytes[0]) | std::uint32_t(sizeBytes[1]) << 8 |
-        std::uint32_t(sizeBytes[2]) << 16 | std::uint32_t(sizeBytes[3]) << 24;
+    const std::uint32_t stored = std::uint32_t(bytes[0]) | std::uint32_t(bytes[1]) << 8 |
+        std::uint32_t(bytes[2]) << 16 | std::uint32_t(bytes[3]) << 24;
     const std::size_t count = stored >= record.Size() ? record.Size() : stored;
-
-    file.Seek(0);
-    std::size_t done = 0;
-    while (done < count) {
-        const ssize_t got = file.Read(record.Data() + done, count - done);
-        if (got <= 0)
-            break;
-        done += static_cast<std::size_t>(got);
-    }
+    std::copy_n(bytes.begin(), std::min(count, got), record.Data());
     return true;
 }
 

@@ -10,7 +10,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static ScratchFile scratch("tintracms.cfg");
     scratch.Write(data, size);
-    AppSettings settings(ScratchFolder());
+    // Made once and copied: the settings' path does not depend on the input,
+    // and a copy starts from the same defaults as a new object.
+    static const AppSettings fresh(ScratchFolder());
+    AppSettings settings = fresh;
     Require(settings.FilePath() == scratch.Path(), "the settings are read from the file written");
     Require(settings.FileExists() && settings.Load(), "an existing file loads");
     const wxString binFolder = settings.BinFolder();
@@ -19,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (settings.SetBinFolder(binFolder)) {
         Require(settings.Save(), "the settings save");
         Require(scratch.Size() == std::intmax_t(AppSettings::kRecordSize), "the saved file holds exactly the record");
-        AppSettings again(ScratchFolder());
+        AppSettings again = fresh;
         Require(again.Load() && again.BinFolder() == binFolder, "the saved bin folder reads back the same");
     }
     return 0;

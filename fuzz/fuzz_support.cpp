@@ -2,8 +2,10 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -62,11 +64,18 @@ ScratchFile::ScratchFile(const wxString& name)
 
 void ScratchFile::Write(const std::uint8_t* data, std::size_t size)
 {
-    std::FILE* file = std::fopen(m_systemPath.c_str(), "wb");
-    Require(file != nullptr, "the scratch file opens");
+    // Straight to the system: a C stream would ask for the file's status and
+    // allocate its buffer on every input, for bytes already in memory.
+    const int file = ::open(m_systemPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    Require(file >= 0, "the scratch file opens");
     m_exists = true;
-    Require(size == 0 || std::fwrite(data, 1, size, file) == size, "the scratch file takes every byte");
-    Require(std::fclose(file) == 0, "the scratch file is written whole");
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t written = ::write(file, data + done, size - done);
+        Require(written > 0, "the scratch file takes every byte");
+        done += static_cast<std::size_t>(written);
+    }
+    Require(::close(file) == 0, "the scratch file is written whole");
 }
 
 void ScratchFile::Remove()
@@ -78,9 +87,8 @@ void ScratchFile::Remove()
 
 std::intmax_t ScratchFile::Size() const
 {
-    std::error_code failed;
-    const std::uintmax_t size = std::filesystem::file_size(m_systemPath, failed);
-    return failed ? -1 : static_cast<std::intmax_t>(size);
+    struct stat status {};
+    return ::stat(m_systemPath.c_str(), &status) == 0 ? static_cast<std::intmax_t>(status.st_size) : -1;
 }
 
 void Require(bool holds, const char* what)

@@ -199,8 +199,6 @@ void logo2cgats::BuildControls(int chainFlag)
 
     // The command "Convert" will run, as its run log will hold it.
     m_preview = new CommandPreview(this);
-    m_preview->SetMinSize(
-        wxSize(-1, m_preview->GetSizeFromTextSize(-1, m_preview->GetCharHeight() * CommandPreview::kLines).y));
     column->Add(m_preview, 0, wxEXPAND | wxLEFT | wxRIGHT, 10);
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
@@ -230,13 +228,20 @@ void logo2cgats::BuildControls(int chainFlag)
 void logo2cgats::LoadDoc()
 {
     const wxFileName page = ManualPagePath(*m_binFolder, kManualPage);
-    if (!page.FileExists())
-        return;
-    m_docWindow = new wxHtmlHelpWindow(m_docPanel, wxID_ANY, wxDefaultPosition, m_docPanel->GetClientSize(),
-                                       wxTAB_TRAVERSAL | wxNO_BORDER, wxHF_PRINT | wxHF_FLAT_TOOLBAR);
-    AddHelpKeys(*m_docWindow, true);
-    m_docPanel->GetSizer()->Add(m_docWindow, 1, wxEXPAND);
-    m_docWindow->GetHtmlWindow()->LoadFile(page);
+    if (page.FileExists())
+        m_docPage = page.GetFullPath();
+}
+
+wxHtmlHelpWindow* logo2cgats::DocWindow() const
+{
+    if (!m_docWindow && !m_docPage.empty()) {
+        m_docWindow = new wxHtmlHelpWindow(m_docPanel, wxID_ANY, wxDefaultPosition, m_docPanel->GetClientSize(),
+                                           wxTAB_TRAVERSAL | wxNO_BORDER, wxHF_PRINT | wxHF_FLAT_TOOLBAR);
+        AddHelpKeys(*m_docWindow, true);
+        m_docPanel->GetSizer()->Add(m_docWindow, 1, wxEXPAND);
+        m_docWindow->GetHtmlWindow()->LoadFile(wxFileName(m_docPage));
+    }
+    return m_docWindow;
 }
 
 void logo2cgats::ReadGrid()
@@ -338,7 +343,10 @@ void logo2cgats::OnButton(wxCommandEvent& event)
 
 void logo2cgats::OnDocToggle(wxCommandEvent&)
 {
-    m_docPanel->Show(!m_docPanel->IsShown());
+    const bool show = !m_docPanel->IsShown();
+    if (show)
+        DocWindow();
+    m_docPanel->Show(show);
     // Fitted both ways: the window has no resizable border, so the user
     // could not take away the strip a hidden panel leaves.
     Layout();

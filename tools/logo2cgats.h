@@ -83,8 +83,9 @@ public:
     wxButton* ConvertButton() const { return m_convertButton; }
     CommandPreview* Preview() const { return m_preview; }
     wxPanel* DocPanel() const { return m_docPanel; }
-    // Only there when the manual page exists.
-    wxHtmlHelpWindow* DocWindow() const { return m_docWindow; }
+    // Built on first use (the doc toggle, or a caller asking for it); none
+    // when the manual page does not exist.
+    wxHtmlHelpWindow* DocWindow() const;
 
 private:
     void SetDefaults();
@@ -121,7 +122,10 @@ private:
     wxButton* m_convertButton = nullptr;
     CommandPreview* m_preview = nullptr;
     wxPanel* m_docPanel = nullptr;
-    wxHtmlHelpWindow* m_docWindow = nullptr;
+    wxString m_docPage;  // empty when there is none
+    // The help window and its page cost more than the rest of the window
+    // together, and most openings never show them.
+    mutable wxHtmlHelpWindow* m_docWindow = nullptr;
 };
 
 static_assert(FitsIn(logo2cgats::kOutputFile, logo2cgats::kRecordSize), "logo2cgats layout");

@@ -21,6 +21,7 @@ void DrawScene(wxGraphicsContext& gc, const Scene& scene)
     gc.SetPen(*wxTRANSPARENT_PEN);
     gc.SetBrush(wxBrush(ToColour(scene.background)));
     gc.DrawRectangle(0, 0, scene.width, scene.height);
+    SceneFonts fonts;
     for (const SceneItem& item : scene.items) {
         if (const auto* path = std::get_if<ScenePath>(&item)) {
             if (path->points.empty())
@@ -50,7 +51,7 @@ void DrawScene(wxGraphicsContext& gc, const Scene& scene)
             gc.FillPath(circle);
             gc.StrokePath(circle);
         } else if (const auto* text = std::get_if<SceneText>(&item)) {
-            gc.SetFont(SceneFont(text->size), ToColour(text->colour));
+            fonts.Select(gc, text->size, ToColour(text->colour));
             double width = 0, height = 0, descent = 0, leading = 0;
             gc.GetTextExtent(text->text, &width, &height, &descent, &leading);
             const double x = text->anchor == SceneText::kStart ? text->at.x

@@ -203,6 +203,51 @@ bool PressByAction(AtspiAccessible* button)
     return done;
 }
 
+// The text of the first node at or below this one with that role whose
+// text holds the part, or "".
+std::string TextHolding(AtspiAccessible* node, AtspiRole role, const std::string& part, int depth = 0)
+{
+    if (!node || depth > 30)
+        return {};
+    if (atspi_accessible_get_role(node, nullptr) == role) {
+        std::string text;
+        if (AtspiText* iface = atspi_accessible_get_text_iface(node)) {
+            text = Take(atspi_text_get_text(iface, 0, -1, nullptr));
+            g_object_unref(iface);
+        }
+        if (text.find(part) != std::string::npos)
+            return text;
+    }
+    const int count = atspi_accessible_get_child_count(node, nullptr);
+    for (int i = 0; i < count; ++i) {
+        AtspiAccessible* child = atspi_accessible_get_child_at_index(node, i, nullptr);
+        const std::string found = TextHolding(child, role, part, depth + 1);
+        if (child)
+            g_object_unref(child);
+        if (!found.empty())
+            return found;
+    }
+    return {};
+}
+
+// The text of a label of the running application that holds the part.
+std::string LabelHolding(const std::string& application, const std::string& part)
+{
+    std::string text;
+    AtspiAccessible* desktop = atspi_get_desktop(0);
+    const int count = desktop ? atspi_accessible_get_child_count(desktop, nullptr) : 0;
+    for (int i = 0; i < count && text.empty(); ++i) {
+        AtspiAccessible* app = atspi_accessible_get_child_at_index(desktop, i, nullptr);
+        if (app && Take(atspi_accessible_get_name(app, nullptr)) == application)
+            text = TextHolding(app, ATSPI_ROLE_LABEL, part);
+        if (app)
+            g_object_unref(app);
+    }
+    if (desktop)
+        g_object_unref(desktop);
+    return text;
+}
+
 }  // namespace
 
 TEST(PictureButtonsAtspi, ScreenReadersHearTheCaptions)
@@ -280,3 +325,22 @@ INSTANTIATE_TEST_SUITE_P(, WorkflowButtonsAtspi,
                          [](const testing::TestParamInfo<ChainByAction>& info) {
                              return std::string(info.param.button);
                          });
+
+// A screen reader reads the command preview as the text that will run.
+TEST(CommandPreviewAtspi, ThePreviewReadsAsTheCommand)
+{
+    ASSERT_EQ(atspi_init(), 0);
+    RunningProgram program;
+    ASSERT_TRUE(program.Started());
+    AtspiAccessible* displays = WaitForButton("Displays", std::chrono::seconds(30));
+    ASSERT_TRUE(displays);
+    atspi_set_timeout(10000, 15000);
+    ASSERT_TRUE(PressByAction(displays));
+    AtspiAccessible* cancel = WaitForButton("Cancel", std::chrono::seconds(20));
+    ASSERT_TRUE(cancel) << "the calibration dialog did not open";
+
+    const std::string programPath = std::string(TOOLSIM_BIN_DIR) + "/dispcal";
+    EXPECT_EQ(LabelHolding("tintracms", programPath), programPath + " -v -qm -yc -p0.50,0.50,1.00 -K \"tintracal\"");
+    EXPECT_TRUE(PressByAction(cancel));
+    EXPECT_TRUE(program.Running());
+}

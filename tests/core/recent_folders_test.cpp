@@ -60,8 +60,10 @@ TEST(RecentFolders, ASavedListReadsBackInOrderWithItsFolderMade)
     for (const wxString& folder : {wxString("/jobs/with blank"), latin1, wxString("/jobs/a")})
         list.Use(folder);
     ASSERT_TRUE(list.Save(file));
-    EXPECT_EQ(RecentFolders::Load(file).Folders(), list.Folders());
-    EXPECT_EQ(ToRecordText(RecentFolders::Load(file).Folders()[1]), "/jobs/\xD6l");
+    const std::vector<wxString> read = RecentFolders::Load(file).Folders();
+    EXPECT_EQ(read, list.Folders());
+    ASSERT_EQ(read.size(), 3u);
+    EXPECT_EQ(ToRecordText(read[1]), "/jobs/\xD6l");
 
     list.Use("/jobs/b");
     ASSERT_TRUE(list.Save(file));

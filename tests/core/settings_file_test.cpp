@@ -15,6 +15,7 @@
 #include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/log.h>
+#include <wx/utils.h>
 
 #include "framework/settings_file.h"
 #include "support/temp_folder.h"
@@ -76,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"longer_file",
                  LittleEndian(16) + LittleEndian(7) + LittleEndian(8) + LittleEndian(9) + std::string(100, 'z'), 7, 8,
                  9},
-        LoadCase{"file_shorter_than_its_size", LittleEndian(16) + LittleEndian(7) + "\x05\0", 7, 5, 3}),
+        LoadCase{"file_shorter_than_its_size", LittleEndian(16) + LittleEndian(7) + "\x05\0", 7, 5, 3},
+        LoadCase{"stored_size_inside_the_size_field", LittleEndian(3) + LittleEndian(7) + LittleEndian(8), 1, 2, 3}),
     [](const testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
 
 TEST(LoadRecordFile, MissingFileLeavesTheRecordAndSaysSo)
@@ -227,6 +229,12 @@ TEST(SaveRecordFile, AFailedSaveIsReportedOnceAndLeavesNothingBehind)
         {"the folder cannot take a new file", "plain/t.cfg", [](TempFolder& f) { f.WriteFile("plain", "x"); }, false,
          "Not a directory"},
         {"the disk fills up while writing", "t.cfg", [](TempFolder&) {}, true, "File too large"},
+        {"every temporary name is taken by a leftover", "t.cfg",
+         [](TempFolder& f) {
+             for (int attempt = 0; attempt < 100; ++attempt)
+                 f.WriteFile(wxString::Format("t.cfg.%lu-%d.tmp", wxGetProcessId(), attempt), "left");
+         },
+         false, "File exists"},
     };
     for (const Case& c : cases) {
         TempFolder folder;
@@ -252,6 +260,18 @@ TEST(SaveRecordFile, AFailedSaveIsReportedOnceAndLeavesNothingBehind)
     }
 }
 
+TEST(SaveRecordFile, StepsAroundALeftoverTemporaryFileAndLeavesItAlone)
+{
+    TempFolder folder;
+    const wxString leftover = wxString::Format("t.cfg.%lu-0.tmp", wxGetProcessId());
+    folder.WriteFile(leftover, "left");
+    SettingsRecord record = Defaults();
+    ASSERT_TRUE(SaveRecordFile(folder.File("t.cfg"), record));
+    EXPECT_EQ(folder.ReadFile("t.cfg").size(), kSize);
+    EXPECT_EQ(folder.ReadFile(leftover), "left");
+    EXPECT_EQ(AllFiles(folder).size(), 2u) << "no temporary file of this save is left behind";
+}
+
 TEST(SaveRecordFile, ANewFileIsReadableAndWritableForEverybodyLessTheUmaskAndAnOldOneKeepsItsBits)
 {
     TempFolder folder;
@@ -263,10 +283,19 @@ TEST(SaveRecordFile, ANewFileIsReadableAndWritableForEverybodyLessTheUmaskAndAnO
     ASSERT_EQ(stat(folder.File("new.cfg").fn_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0644u);
 
-    ASSERT_EQ(chmod(folder.File("new.cfg").fn_str(), 0600), 0);
-    ASSERT_TRUE(SaveRecordFile(folder.File("new.cfg"), record));
-    ASSERT_EQ(stat(folder.File("new.cfg").fn_str(), &status), 0);
-    EXPECT_EQ(status.st_mode & 0777, 0600u);
+    // Bits the umask would take away stay too, and read-only bits do not
+    // stop the new content.
+    for (const mode_t bits : {mode_t(0600), mode_t(0666), mode_t(0444)}) {
+        ASSERT_EQ(chmod(folder.File("new.cfg").fn_str(), bits), 0);
+        record.Set(IntField{4}, static_cast<std::int32_t>(bits));
+        const mode_t saved = umask(022);
+        ASSERT_TRUE(SaveRecordFile(folder.File("new.cfg"), record)) << std::oct << bits;
+        umask(saved);
+        ASSERT_EQ(stat(folder.File("new.cfg").fn_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, bits) << std::oct << bits;
+        EXPECT_EQ(folder.ReadFile("new.cfg").substr(4, 4), LittleEndian(static_cast<std::int32_t>(bits)))
+            << std::oct << bits;
+    }
 }
 
 #endif

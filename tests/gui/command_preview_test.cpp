@@ -3,6 +3,7 @@
 #include <wx/propgrid/props.h>
 
 #include "app/single_tool.h"
+#include "framework/argument_spans.h"
 #include "framework/record_text.h"
 #include "framework/step_codes.h"
 #include "support/gui_fixture.h"
@@ -28,7 +29,7 @@ struct CommandPreviewTest : GuiTest {
         return std::unique_ptr<ToolDialog>(tool);
     }
 
-    static std::string PreviewBytes(const ToolDialog& dialog) { return ToRecordText(dialog.Preview()->GetValue()); }
+    static std::string PreviewBytes(const ToolDialog& dialog) { return ToRecordText(dialog.Preview()->Text()); }
 };
 
 // The first row of the grid whose property is of type T.
@@ -142,16 +143,14 @@ TEST_F(CommandPreviewTest, PreviewSitsUnderTheGridAndLeavesTheDialogsSize)
         CommandPreview* preview = dialog.Preview();
         ASSERT_TRUE(preview);
         EXPECT_TRUE(preview->IsShown());
-        EXPECT_FALSE(preview->IsEditable());
-        EXPECT_TRUE(preview->IsMultiLine());
         EXPECT_TRUE(preview->GetFont().IsFixedWidth());
         const wxRect grid = dialog.Grid()->GetRect();
         EXPECT_GE(preview->GetPosition().y, grid.GetBottom());
         EXPECT_LT(preview->GetRect().GetBottom(), dialog.NextButton()->GetPosition().y);
         EXPECT_EQ(preview->GetSize().x, grid.width);
         EXPECT_GE(preview->GetSize().y, CommandPreview::kLines * preview->GetCharHeight());
-        preview->SelectAll();
-        EXPECT_TRUE(preview->CanCopy()) << "selectable and copyable";
+        preview->SelectAllText();
+        EXPECT_TRUE(preview->HasSelectedText()) << "selectable and copyable";
     }
 }
 
@@ -188,3 +187,95 @@ TEST_F(CommandPreviewTest, EachKeystrokeShowsAndOkRunsWhatIsTyped)
     EXPECT_EQ(folder.ReadFile("testtool.txt"), shown) << "Ok runs the text being typed";
     dialog.Hide();
 }
+
+#ifdef __WXGTK__
+namespace {
+
+// The shown text of a preview, for messages.
+std::string Shown(const CommandPreview& preview)
+{
+    return preview.Text().utf8_string();
+}
+
+// A line that starts inside an argument which a line could hold whole.
+std::string BreakInsideAShortArgument(const CommandPreview& preview, std::size_t charactersPerLine)
+{
+    const std::string text = Shown(preview);
+    for (std::size_t start : preview.LineStarts())
+        for (const ByteSpan& span : SpansToKeepWhole(text, charactersPerLine))
+            if (span.begin < start && start < span.end)
+                return text.substr(span.begin, span.end - span.begin);
+    return {};
+}
+
+}  // namespace
+
+TEST_F(CommandPreviewTest, ALineBreaksBetweenArgumentsAndInsideOnlyOneLongerThanALine)
+{
+    const std::string longPath = "/home/someone/colour work/" + std::string(150, 'p') + "/input.icm";
+    struct Case {
+        const char* what;
+        wxString extra;
+        wxString input;
+    };
+    // Arguments of every length, shifted so that line ends fall everywhere.
+    const Case cases[] = {
+        {"short arguments", " -dinp -p0.50,0.50,1.0 -yl -t6500 -b120 -ql -K -A4.0 -B0.2", ""},
+        {"shifted by one", " -x -dinp -p0.50,0.50,1.0 -yl -t6500 -b120 -ql -K -A4.0", ""},
+        {"shifted by four", " -xxxx -dinp -p0.50,0.50,1.0 -yl -t6500 -b120 -ql -K", ""},
+        {"a path longer than a line", " -dinp -p0.50,0.50,1.0", longPath},
+    };
+    for (const Case& c : cases) {
+        TestTool dialog(nullptr, &workingFolder, &binFolder, 1, 0);
+        wxPropertyGrid* grid = dialog.Grid();
+        ASSERT_TRUE(grid->ChangePropertyValue(dialog.Binding().PropertyFor("Extra"), c.extra)) << c.what;
+        ASSERT_TRUE(grid->ChangePropertyValue(dialog.Binding().PropertyFor("Input (-i)"), c.input)) << c.what;
+        dialog.Show();
+        Settle();
+        const CommandPreview& preview = *dialog.Preview();
+        const std::size_t perLine = std::size_t(preview.GetClientSize().x / preview.GetTextExtent("0").x);
+        ASSERT_GT(preview.LineStarts().size(), 1u) << c.what << ": the command must wrap to test anything";
+        EXPECT_EQ(BreakInsideAShortArgument(preview, perLine), "") << c.what << "\n" << Shown(preview);
+        EXPECT_NE(Shown(preview).find(c.extra.utf8_string()), std::string::npos) << "shown whole, no break added";
+        dialog.Hide();
+    }
+}
+
+TEST_F(CommandPreviewTest, ALongCommandGrowsThePreviewUnderTheSameDialogSize)
+{
+    const wxSize opened = TestTool(nullptr, &workingFolder, &binFolder, 1, 0).GetSize();
+    struct Case {
+        const char* what;
+        std::size_t pathLength;
+        int lines;  // room for, 0 for more than the fewest and fewer than the most
+    };
+    const Case cases[] = {
+        {"a short command", 0, CommandPreview::kLines},
+        {"a long one", 360, 0},
+        {"one longer than the most lines", 1020, CommandPreview::kMostLines},
+    };
+    for (const Case& c : cases) {
+        TestTool dialog(nullptr, &workingFolder, &binFolder, 1, 0);
+        const wxString path = c.pathLength ? "/" + wxString('q', c.pathLength - 1) : wxString();
+        ASSERT_TRUE(dialog.Grid()->ChangePropertyValue(dialog.Binding().PropertyFor("Input (-i)"), path));
+        dialog.Show();
+        Settle();
+        const CommandPreview& preview = *dialog.Preview();
+        const int roomFor = preview.GetSize().y / preview.GetTextExtent("0").y;
+        if (c.lines)
+            EXPECT_EQ(roomFor, c.lines) << c.what;
+        else
+            EXPECT_TRUE(roomFor > CommandPreview::kLines && roomFor < CommandPreview::kMostLines)
+                << c.what << ": " << roomFor;
+        EXPECT_LE(int(preview.LineStarts().size()), roomFor) << c.what << ": every line shows";
+        EXPECT_EQ(dialog.GetSize(), opened) << c.what;
+        EXPECT_GE(preview.GetPosition().y, dialog.Grid()->GetRect().GetBottom()) << c.what;
+        EXPECT_LT(preview.GetRect().GetBottom(), dialog.NextButton()->GetPosition().y) << c.what;
+
+        const std::string shown = Shown(preview);
+        EXPECT_NE(shown.find(path.utf8_string()), std::string::npos) << c.what << ": the text is whole";
+        dialog.Perform(kNextCode);
+        EXPECT_EQ(folder.ReadFile(dialog.Identity().runLog), shown) << c.what;
+    }
+}
+#endif

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <gtk/gtk.h>
+#include <wx/combo.h>
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
@@ -243,6 +244,40 @@ TEST_F(KeyboardTest, AFileRowsChooserOpensByKeysAndShiftTabLeavesTheGrid)
         EXPECT_EQ(dialog.Binding().PropertyFor("Input (-i)")->GetValueAsString(), chosen);
         EXPECT_EQ(focusAfterShiftTab, "Ok") << "Shift+Tab goes from the grid to the last button before it";
     }
+}
+
+TEST_F(KeyboardTest, AChoiceRowsListOpensByKeysAndEscapeClosesTheListBeforeTheDialog)
+{
+    TestTool dialog(nullptr, &workingFolder, &binFolder, 1, 0);
+    bool listOpened = false, listClosed = false, dialogStayed = false;
+    const auto listShown = [&dialog] {
+        auto* list = dynamic_cast<wxComboCtrl*>(dialog.Grid()->GetEditorControl());
+        return list && list->IsPopupShown();
+    };
+    KeyWalk walk;
+    walk.In<TestTool>("grid: the choice row, Alt+Down, Escape, Escape", [&](TestTool& d) {
+        wxPGProperty* row = d.Binding().PropertyFor("Choice (-c)");
+        d.Grid()->EnsureVisible(row);
+        d.Grid()->SelectProperty(row);
+        d.Grid()->SetFocus();
+        TurnUntil([&] { return wxWindow::FindFocus() == d.Grid(); }, 200);
+        PressKey(WXK_DOWN, wxMOD_ALT);
+        listOpened = TurnUntil(listShown, 200);
+        PressKey(WXK_ESCAPE);
+        listClosed = TurnUntil([&] { return !listShown(); }, 200);
+        TurnUntil([] { return false; }, 40);
+        dialogStayed = d.IsShown();
+        PressKey(WXK_ESCAPE);
+    });
+    {
+        RealModal modal(40);
+        dialog.ShowModal();
+    }
+    EXPECT_EQ(walk.Played().size(), 1u);
+    EXPECT_TRUE(listOpened) << "Alt+Down on the grid opens the choice row's list";
+    EXPECT_TRUE(listClosed) << "Escape closes the list";
+    EXPECT_TRUE(dialogStayed) << "and only the list";
+    EXPECT_FALSE(dialog.IsShown()) << "the next Escape closes the dialog";
 }
 
 TEST_F(KeyboardTest, EnterOrF2OnARowStartsEditingItAndEnterThenCommitsWhatWasTyped)

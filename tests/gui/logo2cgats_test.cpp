@@ -310,6 +310,27 @@ TEST_F(Logo2cgatsTest, DocToggleShowsAndHidesTheManualPanelAndRefitsTheWindow)
     EXPECT_TRUE(TakeLoggedMessages().empty()) << "a missing manual says nothing";
 }
 
+TEST_F(Logo2cgatsTest, TheDocToggleAloneShowsTheManualPage)
+{
+    // The manual is built when first shown: the toggle must build it, with
+    // nothing else having asked for it before.
+    binFolder = TOOLSIM_BIN_DIR;
+    auto dialog = Open();
+    dialog->Show();
+    Settle();
+    Click(dialog->DocToggleButton());
+    Settle();
+    wxHtmlHelpWindow* shown = nullptr;
+    for (wxWindow* child : dialog->DocPanel()->GetChildren())
+        if (auto* help = dynamic_cast<wxHtmlHelpWindow*>(child))
+            shown = help;
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->IsShownOnScreen());
+    EXPECT_TRUE(shown->GetHtmlWindow()->GetOpenedPage().Contains("logo2cgats.html"));
+    EXPECT_EQ(shown->GetSize(), dialog->DocPanel()->GetClientSize());
+    EXPECT_EQ(dialog->DocWindow(), shown);
+}
+
 TEST_F(Logo2cgatsTest, TheMenuEntryOpensTheConverterOutsideTheChain)
 {
     class ExpectConverter : public wxExpectModalBase<logo2cgats, ExpectConverter> {
@@ -341,9 +362,8 @@ TEST_F(Logo2cgatsTest, ThePreviewFollowsEveryControlAndShowsWhatConvertRuns)
 {
     const wxString input = InputFile("my target.txt");
     auto dialog = Open();
-    const auto shown = [&] { return dialog->Preview()->GetValue().utf8_string(); };
+    const auto shown = [&] { return dialog->Preview()->Text().utf8_string(); };
     EXPECT_EQ(shown(), Program() + " -v \"tintraprofile\"") << "as opened";
-    EXPECT_FALSE(dialog->Preview()->IsEditable());
 
     struct Case {
         const char* what;
@@ -398,7 +418,7 @@ TEST_F(Logo2cgatsTest, APickerShowsItsStoredPathWholeAndConvertPassesExactlyThat
         }
         const std::string quoted = " \"" + path.utf8_string() + "\"";
         const std::string expected = Program() + " -v" + quoted + quoted + quoted + quoted;
-        EXPECT_EQ(dialog->Preview()->GetValue().utf8_string(), expected) << c.what;
+        EXPECT_EQ(dialog->Preview()->Text().utf8_string(), expected) << c.what;
         EXPECT_EQ(ShowAndDo(*dialog, [](logo2cgats& d) { Click(d.ConvertButton()); }), kOkCode) << c.what;
         EXPECT_EQ(folder.ReadFile("logo2cgats.txt"), expected) << c.what;
     }
@@ -492,7 +512,7 @@ TEST_F(Logo2cgatsTest, APathLongerThanItsFieldIsRefusedWithTheLimitChosenOrTyped
             EXPECT_EQ(d.Picker(c.picker)->GetTextCtrl()->GetValue(), before)
                 << c.what << ": the picker shows its path again";
             EXPECT_EQ(d.Picker(c.picker)->GetPath(), before) << c.what;
-            previewed = d.Preview()->GetValue().utf8_string();
+            previewed = d.Preview()->Text().utf8_string();
             Click(d.CancelButton());
         });
         EXPECT_EQ(previewed.find(tooLong.utf8_string()), std::string::npos) << c.what;

@@ -19,6 +19,7 @@
 #include "app/profile_info/diagram_scene.h"
 #include "app/profile_info/profile_window.h"
 #include "app/profile_info/scene_font.h"
+#include "app/profile_info/scene_panel.h"
 #include "framework/executable_name.h"
 #include "support/expect_save_dialog.h"
 #include "support/gui_fixture.h"
@@ -418,6 +419,45 @@ TEST_F(ProfileWindowTest, PicturesDrawTextWithTheEmAnSvgViewerGivesTheSameSize)
         const double advance = measure("HHHH", size);
         EXPECT_LE(right - left + 1, advance + 1);
         EXPECT_GE(right - left + 1, 0.8 * advance);
+    }
+}
+
+TEST_F(ProfileWindowTest, TextsOfOnePictureKeepTheirOwnSizeAndColour)
+{
+    // One picture's texts share their fonts: each text still gets its own
+    // size and colour, whatever was drawn before it.
+    const Rgba red{200, 0, 0, 255}, blue{0, 0, 200, 255};
+    struct Case {
+        double size;
+        Rgba colour;
+        Rgba other;
+    };
+    const Case cases[] = {{12, red, blue}, {30, red, blue}, {12, blue, red}, {30, blue, red}};
+    constexpr int kBand = 50;
+    Scene scene;
+    scene.width = 300;
+    scene.height = kBand * std::size(cases);
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        scene.items.push_back(SceneText{{10, kBand * (i + 1) - 10.0}, "HHHH", cases[i].colour, cases[i].size});
+    wxBitmap bitmap(int(scene.width), int(scene.height), 24);
+    {
+        wxMemoryDC dc(bitmap);
+        std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
+        ASSERT_TRUE(gc);
+        DrawScene(*gc, scene);
+    }
+    const wxImage image = bitmap.ConvertToImage();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        const wxImage band = image.GetSubImage(wxRect(0, kBand * int(i), image.GetWidth(), kBand));
+        EXPECT_GT(PixelsNear(band, cases[i].colour), 0);
+        EXPECT_EQ(PixelsNear(band, cases[i].other), 0);
+        int top = kBand, bottom = -1;
+        for (int y = 0; y < kBand; ++y)
+            for (int x = 0; x < band.GetWidth(); ++x)
+                if (band.GetRed(x, y) + band.GetGreen(x, y) + band.GetBlue(x, y) < 3 * 160)
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+        EXPECT_NEAR(bottom - top + 1, CapHeight(cases[i].size), 0.1 * cases[i].size);
     }
 }
 

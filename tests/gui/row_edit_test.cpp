@@ -242,7 +242,7 @@ TEST_F(RowEditTest, ANumberRowRefusesATextItCannotHoldAndOkRunsOnlyWhatWasShown)
         bool openAfterOk = false;
         const int code = ShowAndDo(dialog, [&](ToolDialog& d) {
             TypeInto(d, row, c.typed);
-            previewed = ToRecordText(d.Preview()->GetValue());
+            previewed = ToRecordText(d.Preview()->Text());
             if (c.says) {
                 wxTEST_DIALOG(Click(d.NextButton()), ExpectRefusal(c.says));
                 openAfterOk = d.IsModal();
@@ -250,7 +250,7 @@ TEST_F(RowEditTest, ANumberRowRefusesATextItCannotHoldAndOkRunsOnlyWhatWasShown)
                 EXPECT_FALSE(folder.Has("testtool.txt")) << what << ": nothing ran";
                 PressEscape(d);
                 EXPECT_EQ(d.Grid()->GetEditorTextCtrl()->GetValue(), previous) << what;
-                previewedAfterEscape = ToRecordText(d.Preview()->GetValue());
+                previewedAfterEscape = ToRecordText(d.Preview()->Text());
             }
             Click(d.NextButton());
         });
