@@ -109,7 +109,8 @@ bool RecentFolders::Save(const wxString& path, wxString* reason) const
 void RecentFolders::Use(const wxString& folder)
 {
     const wxString taken = Normalised(folder);
-    if (taken.empty() || HasControlBytes(ToRecordText(taken)))
+    // A folder the file's code page cannot hold would come back as another.
+    if (taken.empty() || !CharactersOutsideCodePage(taken).empty() || HasControlBytes(ToRecordText(taken)))
         return;
     m_folders.erase(std::remove(m_folders.begin(), m_folders.end(), taken), m_folders.end());
     m_folders.insert(m_folders.begin(), taken);

@@ -6,6 +6,12 @@
 
 wxString ShownFolder(const wxString& folder, const wxString& home)
 {
+#ifdef __WINDOWS__
+    // "~" for the home folder is the free desktops' way; Windows names its
+    // folders in full, and so do its users.
+    wxUnusedVar(home);
+    return folder;
+#else
     const wxString homePath = home.empty() ? wxString() : wxFileName::DirName(home).GetPath();
     if (homePath.empty() || homePath == "/")
         return folder;
@@ -15,6 +21,7 @@ wxString ShownFolder(const wxString& folder, const wxString& home)
     if (folder.StartsWith(inside))
         return "~" + wxString(wxFileName::GetPathSeparator()) + folder.Mid(inside.length());
     return folder;
+#endif
 }
 
 wxString ToolsetInBrief(const wxString& binFolder, const ToolsetCheck& check)

@@ -8,7 +8,7 @@
 // what toolset. Plain code.
 
 // The folder as a user reads it: the home folder as "~", a folder inside it
-// as "~/..." (home is the user's home folder).
+// as "~/..." (home is the user's home folder); on Windows the folder in full.
 wxString ShownFolder(const wxString& folder, const wxString& home);
 
 // The toolset check in a few words: "15 of 15 programs", "No bin folder",

@@ -16,6 +16,7 @@
 // defines over the toolkit's names.
 #include <wx/msw/wrapwin.h>
 
+#include "framework/delayed_busy_cursor.h"
 #include "framework/record_text.h"
 #include "framework/windows_command_line.h"
 
@@ -24,12 +25,14 @@ namespace {
 // How often the windows are repainted while the program runs.
 constexpr DWORD kRepaintMilliseconds = 50;
 
+// Waits in an event loop of its own, so that the windows repaint and timers
+// (the delayed busy cursor's) run whether or not a loop is running already.
 void WaitRepainting(HANDLE process)
 {
-    while (WaitForSingleObject(process, kRepaintMilliseconds) == WAIT_TIMEOUT) {
-        if (wxEventLoopBase* loop = wxEventLoopBase::GetActive())
-            loop->Yield();
-    }
+    wxGUIEventLoop loop;
+    wxEventLoopActivator active(&loop);
+    while (WaitForSingleObject(process, kRepaintMilliseconds) == WAIT_TIMEOUT)
+        loop.Yield();
 }
 
 }  // namespace
@@ -65,8 +68,9 @@ int WindowsConsoleRunner::Run(wxWindow*, const Command& command, const wxString&
 
     DWORD status = 0;
     {
+        // A short run shows no busy cursor, as on the other systems.
         wxWindowDisabler disabled;
-        wxBusyCursor busy;
+        DelayedBusyCursor busy;
         WaitRepainting(process.hProcess);
     }
     GetExitCodeProcess(process.hProcess, &status);

@@ -37,7 +37,7 @@ bool WriteFileReplacing(const wxString& path, const void* data, std::size_t size
         const int code = file.GetLastError();
         // Another name only if this one is taken by a leftover.
         if (!wxFileName::Exists(temporary) || attempt == 99)
-            return FailBecause(reason, SystemReason(code));
+            return FailBecause(reason, FileErrorReason(code));
     }
 
     if (!WriteAndClose(file, data, size, reason)) {
@@ -54,9 +54,10 @@ bool WriteFileReplacing(const wxString& path, const void* data, std::size_t size
     const bool replaced = wxRename(temporary, path) == 0;
 #endif
     if (!replaced) {
-        const int code = int(wxSysErrorCode());
+        // The rename's error is the system's own code, not the C library's.
+        const unsigned long code = wxSysErrorCode();
         wxRemoveFile(temporary);
-        return FailBecause(reason, SystemReason(code));
+        return FailBecause(reason, wxSysErrorMsgStr(code));
     }
     return true;
 }

@@ -40,7 +40,7 @@ bool WriteFileReplacing(const wxString& path, const void* data, std::size_t size
     wxLogNull quiet;
     const wxScopedCharBuffer target = path.fn_str();
     if (target.data() == nullptr)  // a name the system's encoding cannot hold
-        return FailBecause(reason, SystemReason(EILSEQ));
+        return FailBecause(reason, FileErrorReason(EILSEQ));
     const int permissions = ExistingPermissions(target.data());
 
     // Read-write for everybody less the umask, as the toolkit makes files;
@@ -55,7 +55,7 @@ bool WriteFileReplacing(const wxString& path, const void* data, std::size_t size
         const int code = errno;
         // Another name only if this one is taken by a leftover.
         if (code != EEXIST || attempt == 99)
-            return FailBecause(reason, SystemReason(code));
+            return FailBecause(reason, FileErrorReason(code));
     }
 
     // Set on the open file before writing: it was opened for writing, so
@@ -70,7 +70,7 @@ bool WriteFileReplacing(const wxString& path, const void* data, std::size_t size
     if (::rename(temporary.c_str(), target.data()) != 0) {
         const int code = errno;
         ::unlink(temporary.c_str());
-        return FailBecause(reason, SystemReason(code));
+        return FailBecause(reason, FileErrorReason(code));
     }
     return true;
 }

@@ -1,14 +1,16 @@
 #include "framework/file_write.h"
 
+#include <cstring>
+
 #include <wx/file.h>
 #include <wx/filefn.h>
 #include <wx/log.h>
 
 #include "framework/file_write_steps.h"
 
-wxString SystemReason(int code)
+wxString FileErrorReason(int code)
 {
-    return code != 0 ? wxSysErrorMsgStr(code) : wxString("the data could not be written whole");
+    return code != 0 ? wxString(std::strerror(code)) : wxString("the data could not be written whole");
 }
 
 bool FailBecause(wxString* reason, const wxString& text)
@@ -36,10 +38,10 @@ bool WriteAndClose(wxFile& file, const void* data, std::size_t size, wxString* r
     if (left > 0) {
         const int code = file.GetLastError();
         file.Close();
-        return FailBecause(reason, SystemReason(code));
+        return FailBecause(reason, FileErrorReason(code));
     }
     if (!file.Close())
-        return FailBecause(reason, SystemReason(file.GetLastError()));
+        return FailBecause(reason, FileErrorReason(file.GetLastError()));
     return true;
 }
 
@@ -48,7 +50,7 @@ bool WriteWholeFile(const wxString& path, const void* data, std::size_t size, wx
     wxLogNull quiet;
     wxFile file;
     if (!file.Create(path, true, wxS_DEFAULT))
-        return FailBecause(reason, SystemReason(file.GetLastError()));
+        return FailBecause(reason, FileErrorReason(file.GetLastError()));
     if (!WriteAndClose(file, data, size, reason)) {
         wxRemoveFile(path);
         return false;

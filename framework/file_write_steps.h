@@ -8,9 +8,10 @@
 // Steps the file writers share (file_write.cpp and each system's
 // file_replace_*.cpp). None of them logs: the caller tells the user once.
 
-// The system's words for an error code; for 0, that the data could not be
-// written whole.
-wxString SystemReason(int code);
+// The C library's words for a file error (errno, which wxFile keeps on every
+// system; Windows' own error codes read differently); for 0, that the data
+// could not be written whole.
+wxString FileErrorReason(int code);
 
 // Puts the text in *reason (when given) and returns false.
 bool FailBecause(wxString* reason, const wxString& text);

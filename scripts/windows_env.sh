@@ -64,6 +64,16 @@ tintra_msw_wine_prefix() {
     fi
 }
 
+# One Wine session for a whole run of tests, ended with it. Its server and
+# the system's background programs (services, the desktop window) start here,
+# with no output of any test's: started by a test, they would keep its
+# output open, and ctest would wait for them until the test timed out.
+tintra_msw_wine_session() {
+    wineserver -p
+    trap 'wineserver -k 2>/dev/null || true' EXIT
+    "${tintra_msw_wine[@]}" wineboot </dev/null >/dev/null 2>&1
+}
+
 # The Windows path (Z: is the root of the Linux file system) of a Linux path.
 tintra_msw_path() {
     printf 'Z:%s' "$(realpath -m "$1" | tr / '\\')"

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,11 +13,23 @@
 
 namespace {
 
+// A folder as this system spells it: "/jobs/a" here, "C:\jobs\a" on Windows.
+std::string Spelled(std::string posix)
+{
+#ifdef _WIN32
+    if (!posix.empty() && posix[0] == '/') {
+        std::replace(posix.begin(), posix.end(), '/', '\\');
+        posix = "C:" + posix;
+    }
+#endif
+    return posix;
+}
+
 std::vector<wxString> Folders(std::initializer_list<const char*> names)
 {
     std::vector<wxString> folders;
     for (const char* name : names)
-        folders.push_back(name);
+        folders.push_back(Spelled(name));
     return folders;
 }
 
@@ -48,6 +61,11 @@ TEST(RecentFolders, NewestFirstEachFolderOnceAndAtMostEight)
             list.Use(folder);
         EXPECT_EQ(list.Folders(), c.listed) << c.what;
     }
+#ifdef _WIN32
+    RecentFolders list;
+    list.Use(L"C:\\jobs\\\u4E2D");
+    EXPECT_TRUE(list.Folders().empty()) << "a folder the code page cannot hold is not kept mangled";
+#endif
 }
 
 TEST(RecentFolders, ASavedListReadsBackInOrderWithItsFolderMade)
@@ -56,18 +74,19 @@ TEST(RecentFolders, ASavedListReadsBackInOrderWithItsFolderMade)
     const wxString file = RecentFoldersFile(home.File("config"), home.Path());
     RecentFolders list;
     // A folder named in bytes that are not UTF-8 (Latin-1 "Ö") keeps its bytes.
-    const wxString latin1 = FromRecordText("/jobs/\xD6l");
-    for (const wxString& folder : {wxString("/jobs/with blank"), latin1, wxString("/jobs/a")})
+    const wxString latin1 = FromRecordText(Spelled("/jobs/\xD6l"));
+    for (const wxString& folder : {wxString(Spelled("/jobs/with blank")), latin1, wxString(Spelled("/jobs/a"))})
         list.Use(folder);
     ASSERT_TRUE(list.Save(file));
     const std::vector<wxString> read = RecentFolders::Load(file).Folders();
     EXPECT_EQ(read, list.Folders());
     ASSERT_EQ(read.size(), 3u);
-    EXPECT_EQ(ToRecordText(read[1]), "/jobs/\xD6l");
+    EXPECT_EQ(ToRecordText(read[1]), Spelled("/jobs/\xD6l"));
 
-    list.Use("/jobs/b");
+    list.Use(Spelled("/jobs/b"));
     ASSERT_TRUE(list.Save(file));
-    const std::vector<wxString> expected = {"/jobs/b", "/jobs/a", latin1, "/jobs/with blank"};
+    const std::vector<wxString> expected = {Spelled("/jobs/b"), Spelled("/jobs/a"), latin1,
+                                            Spelled("/jobs/with blank")};
     EXPECT_EQ(RecentFolders::Load(file).Folders(), expected) << "the file is replaced whole";
     wxArrayString leftovers;
     wxDir::GetAllFiles(home.File("config"), &leftovers);
@@ -128,6 +147,8 @@ TEST(RecentFolders, TheNewestExistingFolderSkipsThoseThatAreGone)
     EXPECT_EQ(list.NewestExisting(), older.Path());
 }
 
+#ifndef _WIN32
+// The free desktops' rule; Windows keeps the list in its application data.
 TEST(RecentFoldersFile, LivesInTheUsersConfigurationFolder)
 {
     struct Case {
@@ -143,3 +164,4 @@ TEST(RecentFoldersFile, LivesInTheUsersConfigurationFolder)
     for (const Case& c : cases)
         EXPECT_EQ(RecentFoldersFile(c.configHome, "/home/ann"), c.file) << '"' << c.configHome << '"';
 }
+#endif

@@ -10,6 +10,11 @@ TEST(StatusLine, TheHomeFolderShowsAsTilde)
         const char* shown;
     };
     const Case cases[] = {
+#ifdef _WIN32
+        {"C:\\Users\\ann", "C:\\Users\\ann", "C:\\Users\\ann"},
+        {"C:\\Users\\ann\\jobs\\printer", "C:\\Users\\ann", "C:\\Users\\ann\\jobs\\printer"},
+        {"D:\\jobs", "C:\\Users\\ann", "D:\\jobs"},
+#else
         {"/home/ann", "/home/ann", "~"},
         {"/home/ann", "/home/ann/", "~"},
         {"/home/ann/jobs/printer", "/home/ann", "~/jobs/printer"},
@@ -17,6 +22,7 @@ TEST(StatusLine, TheHomeFolderShowsAsTilde)
         {"/srv/jobs", "/home/ann", "/srv/jobs"},
         {"/srv/jobs", "", "/srv/jobs"},
         {"/srv/jobs", "/", "/srv/jobs"},
+#endif
     };
     for (const Case& c : cases)
         EXPECT_EQ(ShownFolder(c.folder, c.home), c.shown) << c.folder << " with home " << c.home;

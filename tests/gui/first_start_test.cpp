@@ -1,4 +1,5 @@
 #include <wx/dirdlg.h>
+#include <wx/filename.h>
 #include <wx/testing.h>
 #include <wx/utils.h>
 
@@ -11,6 +12,12 @@ namespace {
 
 // Between the folders of the search path: ":", and ";" on Windows.
 const wxString kSep = wxPATH_SEP;
+
+// The simulator's folder as the system names it, the way a proposal names it.
+wxString SimulatorBin()
+{
+    return wxFileName::DirName(TOOLSIM_BIN_DIR).GetPath();
+}
 
 struct FirstStartTest : GuiTest {
     void SetUp() override
@@ -49,7 +56,7 @@ TEST_F(FirstStartTest, ChooserOpensWhereTheToolsetIsOnTheSearchPathAndWritesNoth
         wxString opensAt;
     };
     const Case cases[] = {
-        {"simulator on the search path", "/nonexistent" + kSep + TOOLSIM_BIN_DIR + kSep + m_path, TOOLSIM_BIN_DIR},
+        {"simulator on the search path", "/nonexistent" + kSep + TOOLSIM_BIN_DIR + kSep + m_path, SimulatorBin()},
         {"none on the search path", "/nonexistent" + kSep + folder.Path(), workingFolder},
     };
     for (const Case& c : cases) {
@@ -63,6 +70,6 @@ TEST_F(FirstStartTest, ChooserOpensWhereTheToolsetIsOnTheSearchPathAndWritesNoth
 TEST_F(FirstStartTest, ConfirmingTheProposalStoresIt)
 {
     wxSetEnv("PATH", TOOLSIM_BIN_DIR + kSep + m_path);
-    EXPECT_EQ(StartAndAnswer(wxID_OK, FirstStartFolder(workingFolder)), TOOLSIM_BIN_DIR);
+    EXPECT_EQ(StartAndAnswer(wxID_OK, FirstStartFolder(workingFolder)), SimulatorBin());
     EXPECT_EQ(folder.ReadFile("tintracms.cfg").size(), 1032u);
 }

@@ -17,6 +17,7 @@
 #include "support/expect_file_chosen.h"
 #include "support/expect_message.h"
 #include "support/gui_fixture.h"
+#include "support/json_text.h"
 #include "support/record_bytes.h"
 #include "tools/logo2cgats.h"
 
@@ -168,7 +169,7 @@ TEST_F(Logo2cgatsTest, WithoutAnInputOrAnOutputConvertRefusesAndTheDialogStaysOp
             {
                 wxTEST_DIALOG(Click(d.ConvertButton()), ExpectMessage(kRefusal));
             }
-            stillOpen = d.IsModal();
+            stillOpen = IsStillModal(d);
             Click(d.CancelButton());
         });
         EXPECT_TRUE(stillOpen) << c.what;
@@ -199,11 +200,11 @@ TEST_F(Logo2cgatsTest, ARunEndsWithOkAndKeepsTheProgramsExitStatus)
                   Program() + " -v -l399 \"" + input.utf8_string() + "\" \"tintraprofile\"")
             << "the run log holds the command line, no line end";
         const std::string log = folder.ReadFile("toolsim.log");
-        EXPECT_NE(log.find("\"argv\":[\"" + Program() + "\",\"-v\",\"-l399\",\"" + input.utf8_string() +
+        EXPECT_NE(log.find("\"argv\":[\"" + InJson(Program()) + "\",\"-v\",\"-l399\",\"" + InJson(input.utf8_string()) +
                            "\",\"tintraprofile\"]"),
                   std::string::npos)
             << log;
-        EXPECT_NE(log.find("\"cwd\":\"" + workingFolder.utf8_string() + "\""), std::string::npos) << log;
+        EXPECT_NE(log.find("\"cwd\":\"" + InJson(workingFolder.utf8_string()) + "\""), std::string::npos) << log;
         EXPECT_TRUE(folder.Has("tintraprofile.ti3"));
         const std::string stored = folder.ReadFile("logo2cgats.cfg");
         EXPECT_EQ(TextAt(stored, 20, 1024), input.utf8_string());
@@ -452,7 +453,7 @@ TEST_F(Logo2cgatsTest, ConvertRefusesATypedInputThatIsNoFileAndSavesNothing)
             d.VerboseBox()->SetValue(false);
             if (c.says) {
                 wxTEST_DIALOG(Click(d.ConvertButton()), ExpectRefusal(c.says));
-                stillOpen = d.IsModal();
+                stillOpen = IsStillModal(d);
                 EXPECT_EQ(d.Picker(c.picker)->GetTextCtrl()->GetValue(), c.typed) << c.what << ": left to correct";
                 Click(d.CancelButton());
             } else {

@@ -44,7 +44,7 @@ struct RowEditTest : GuiTest {
         WhenShown(dialog, [&dialog, action] {
             Settle();
             action(dialog);
-            if (dialog.IsModal())
+            if (IsStillModal(dialog))
                 dialog.EndModal(wxID_NONE);
         });
         return dialog.ShowModal();
@@ -140,7 +140,7 @@ TEST_F(RowEditTest, EscapeEndsTheEditBeingMadeAndOnlyThenTheDialog)
              const auto [text, says] = RefusedText(*item);
              TypeInto(d, RowOf(d, *item), text);
              wxTEST_DIALOG(Click(d.NextButton()), ExpectRefusal(says));
-             EXPECT_TRUE(d.IsModal()) << "a refused text keeps the dialog open";
+             EXPECT_TRUE(IsStillModal(d)) << "a refused text keeps the dialog open";
              return true;
          },
          false},
@@ -167,7 +167,7 @@ TEST_F(RowEditTest, EscapeEndsTheEditBeingMadeAndOnlyThenTheDialog)
                 if (!started)
                     return;
                 PressEscape(d);
-                stillOpen = d.IsModal();
+                stillOpen = IsStillModal(d);
                 editing = IsEditingARow(*d.Grid());
             });
             if (!started)
@@ -245,7 +245,7 @@ TEST_F(RowEditTest, ANumberRowRefusesATextItCannotHoldAndOkRunsOnlyWhatWasShown)
             previewed = ToRecordText(d.Preview()->Text());
             if (c.says) {
                 wxTEST_DIALOG(Click(d.NextButton()), ExpectRefusal(c.says));
-                openAfterOk = d.IsModal();
+                openAfterOk = IsStillModal(d);
                 EXPECT_EQ(row->GetValueAsString(), previous) << what << ": the row keeps its value";
                 EXPECT_FALSE(folder.Has("testtool.txt")) << what << ": nothing ran";
                 PressEscape(d);

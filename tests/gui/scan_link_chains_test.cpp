@@ -14,6 +14,7 @@
 #include "framework/settings_file.h"
 #include "support/expect_save_dialog.h"
 #include "support/gui_fixture.h"
+#include "support/json_text.h"
 #include "support/main_window.h"
 #include "support/toolsim_log.h"
 #include "tools/icclink.h"
@@ -136,11 +137,12 @@ TEST_F(ScanLinkChainsTest, LinkRunsTiffgamutThenTheLinkWithItsNames)
                   "Link: Ok, manual collink.html, Input Profile src.icm, Gamut File (-g) " + gamut,
               }));
     const std::string photo = folder.File("my photo.tif").utf8_string();
-    EXPECT_EQ(Runs(),
-              (std::vector<std::string>{
-                  R"(tiffgamut "-v","-d5.00","-ij","src.icm",")" + photo + "\"",
-                  R"(collink "-v","-qm","-g)" + gamut + R"(","-ip","-L100","src.icm","printer.icm","tintralink")",
-              }));
+    EXPECT_EQ(
+        Runs(),
+        (std::vector<std::string>{
+            R"(tiffgamut "-v","-d5.00","-ij","src.icm",")" + InJson(photo) + "\"",
+            R"(collink "-v","-qm","-g)" + InJson(gamut) + R"(","-ip","-L100","src.icm","printer.icm","tintralink")",
+        }));
     EXPECT_TRUE(folder.Has("my photo.gam")) << "the gamut the link was given exists";
     EXPECT_TRUE(folder.Has("tintralink"));
 }

@@ -1,6 +1,7 @@
 #include <wx/arrstr.h>
 #include <wx/file.h>
 #include <wx/filename.h>
+#include <wx/filesys.h>
 #include <wx/html/htmlwin.h>
 #include <wx/textctrl.h>
 
@@ -32,6 +33,12 @@ struct SettingsToolsetTest : GuiTest {
     }
 };
 
+// A folder as a file: address names it ("C:\\x" is "file:///C:/x/").
+wxString AsAddress(const wxString& folder)
+{
+    return wxFileSystem::FileNameToURL(wxFileName::DirName(folder));
+}
+
 // Where the window shows on the screen.
 wxRect OnScreen(wxWindow* window)
 {
@@ -53,9 +60,10 @@ TEST_F(SettingsToolsetTest, CheckLineFollowsThePickerBeforeOk)
     MainWindow frame = OpenMainWindowWithBinFolder(workingFolder, binFolder);
     const wxString empty = folder.File("empty");
     wxFileName::Mkdir(empty);
+    // The folder as the system names it, the way the check line shows it.
+    const wxString doc = wxFileName::DirName(TOOLSIM_DOC_DIR).GetPath();
     InSettings(*frame, [&](Settings& dialog) {
-        EXPECT_EQ(dialog.Toolset().CheckText(),
-                  "All 15 programs found.\nManual pages found in " + wxString(TOOLSIM_DOC_DIR) + ".");
+        EXPECT_EQ(dialog.Toolset().CheckText(), "All 15 programs found.\nManual pages found in " + doc + ".");
         dialog.Picker()->GetTextCtrl()->SetValue(empty);  // as typed
         EXPECT_EQ(dialog.Toolset().CheckText(),
                   "0 of 15 programs found: none of the toolset is here.\n"
@@ -65,7 +73,7 @@ TEST_F(SettingsToolsetTest, CheckLineFollowsThePickerBeforeOk)
         EXPECT_EQ(dialog.Toolset().CheckText(),
                   "0 of 15 programs found: none of the toolset is here.\n"
                   "Manual pages found in " +
-                      wxString(TOOLSIM_DOC_DIR) + ".");
+                      doc + ".");
         dialog.EndModal(wxID_CANCEL);
     });
 }
@@ -95,13 +103,13 @@ TEST_F(SettingsToolsetTest, ManualFolderServesTheDocPanesWhenSetAndOnlyThen)
         dialog.Toolset().ManualPicker()->SetPath(manual);
         Click(dialog.FindWindow(wxID_OK));
     });
-    EXPECT_TRUE(DispcalPage(*frame).Contains(manual)) << DispcalPage(*frame);
+    EXPECT_TRUE(DispcalPage(*frame).Contains(AsAddress(manual))) << DispcalPage(*frame);
     EXPECT_EQ(folder.ReadFile("tintracms.cfg").size(), 1032u);
     EXPECT_EQ(folder.ReadFile("tintradoc.cfg").size(), ManualFolderSettings::kRecordSize);
 
     frame.reset();
     frame = OpenMainWindow();
-    EXPECT_TRUE(DispcalPage(*frame).Contains(manual)) << "kept for the next start";
+    EXPECT_TRUE(DispcalPage(*frame).Contains(AsAddress(manual))) << "kept for the next start";
 
     InSettings(*frame, [&](Settings& dialog) {
         EXPECT_EQ(dialog.Toolset().ManualPicker()->GetPath(), manual);
@@ -133,6 +141,14 @@ TEST_F(SettingsToolsetTest, TheCheckLinesWrapAndTheDialogGrowsToShowThemWhole)
         if (name == "dispread" || name == "logo2cgats" || name == "tiffgamut")
             continue;
         wxFileName path = ExecutablePath(bin, name);
+#ifdef _WIN32
+        // Windows files have no permission to run: a folder of the program's
+        // name is what cannot be run there.
+        if (name == "scanin") {
+            wxFileName::Mkdir(path.GetFullPath());
+            continue;
+        }
+#endif
         wxFile(path.GetFullPath(), wxFile::write).Write("#!/bin/sh\n");
         path.SetPermissions(name == "scanin" ? 0644 : 0755);
     }
@@ -156,9 +172,11 @@ TEST_F(SettingsToolsetTest, TheCheckLinesWrapAndTheDialogGrowsToShowThemWhole)
             return shown.utf8_string();
         };
         EXPECT_EQ(letters(manual->GetLabel()), letters(text.AfterFirst('\n'))) << "a long path is broken, not cut";
-        EXPECT_TRUE(manual->GetLabel().Contains("/\n")) << manual->GetLabel().utf8_string();
+        EXPECT_TRUE(manual->GetLabel().Contains(wxFileName::GetPathSeparator() + wxString("\n")))
+            << manual->GetLabel().utf8_string();
 
-        const wxRect client(dialog.GetScreenPosition() + dialog.GetClientAreaOrigin(), dialog.GetClientSize());
+        // (On Windows the window's position is its frame's, above the client area.)
+        const wxRect client(dialog.ClientToScreen(wxPoint(0, 0)), dialog.GetClientSize());
         for (wxStaticText* line : {programs, manual}) {
             for (const wxString& piece : wxSplit(line->GetLabel(), '\n', '\0'))
                 EXPECT_LE(line->GetTextExtent(piece).x, line->GetSize().x) << piece;

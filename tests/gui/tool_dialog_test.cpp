@@ -362,12 +362,12 @@ TEST_F(ToolDialogTest, AMouseClickWithinTheDoubleClickTimeOfShowingDoesNothingBu
              // The display's keyboard focus is shared with other tests'
              // windows: it is taken back before each try.
              wxUIActionSimulator keys;
-             for (int attempt = 0; attempt < 5 && d.IsModal(); ++attempt) {
+             for (int attempt = 0; attempt < 5 && IsStillModal(d); ++attempt) {
                  d.Raise();
                  d.SkipButton()->SetFocus();
                  Settle();
                  keys.Char(WXK_SPACE);
-                 WaitFor([&d] { return !d.IsModal(); }, 400);
+                 WaitFor([&d] { return !IsStillModal(d); }, 400);
              }
          },
          true},
@@ -382,8 +382,8 @@ TEST_F(ToolDialogTest, AMouseClickWithinTheDoubleClickTimeOfShowingDoesNothingBu
                 Settle();
                 c.act(*dialog);
                 if (c.acts)
-                    WaitFor([&] { return !dialog->IsModal(); });
-                if (dialog->IsModal())
+                    WaitFor([&] { return !IsStillModal(*dialog); });
+                if (IsStillModal(*dialog))
                     dialog->EndModal(wxID_NONE);
             });
             code = dialog->ShowModal();

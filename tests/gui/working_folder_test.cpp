@@ -79,7 +79,7 @@ TEST_F(WorkingFolderTest, SwitchingWorksAsIfStartedThereAndFilesLandInTheNewFold
     TempFolder next;
     StoreBinFolder(workingFolder, "/nowhere/bin");
     StoreBinFolder(next.Path(), binFolder);
-    // The home folder shows as "~" on the status line.
+    // The home folder shows as "~" on the status line; Windows shows it in full.
     wxSetEnv("HOME", wxFileName(next.Path()).GetPath());
     MainWindow frame = OpenMainWindow();
     EXPECT_EQ(frame->GetStatusBar()->GetStatusText(1), "Bin folder not found");
@@ -88,7 +88,11 @@ TEST_F(WorkingFolderTest, SwitchingWorksAsIfStartedThereAndFilesLandInTheNewFold
     EXPECT_EQ(frame->WorkingFolder(), next.Path());
     EXPECT_EQ(wxGetCwd(), next.Path());
     EXPECT_EQ(frame->BinFolder(), binFolder) << "the new folder's own settings";
+#ifdef _WIN32
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), next.Path());
+#else
     EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), "~/" + wxFileName(next.Path()).GetFullName());
+#endif
     EXPECT_EQ(frame->GetStatusBar()->GetStatusText(1), "15 of 15 programs");
     EXPECT_EQ(frame->GetTitle(), "Tintra CMS GUI");
 

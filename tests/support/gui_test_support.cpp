@@ -48,7 +48,7 @@ CapturingLog* g_capturedLog = nullptr;
 void EndAllModalDialogs()
 {
     for (wxWindow* window : wxTopLevelWindows)
-        if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal())
+        if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && IsStillModal(*dialog))
             dialog->EndModal(wxID_CANCEL);
 }
 
@@ -167,6 +167,11 @@ void Click(wxWindow* button)
     wxCommandEvent click(wxEVT_BUTTON, button->GetId());
     click.SetEventObject(button);
     button->ProcessWindowEvent(click);
+}
+
+bool IsStillModal(const wxDialog& dialog)
+{
+    return dialog.IsModal() && dialog.IsShown();
 }
 
 void PressEscape(wxDialog& dialog)

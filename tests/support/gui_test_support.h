@@ -32,13 +32,17 @@ std::vector<wxString> TakeLoggedMessages();
 // Runs the action once the dialog's modal loop is running.
 void WhenShown(wxDialog& dialog, std::function<void()> action);
 
+// Whether the dialog is still open in its modal loop. A dialog told to end
+// hides at once, but Windows' port counts it modal until its loop returns.
+bool IsStillModal(const wxDialog& dialog);
+
 // The innermost modal dialog of type T, if one is showing.
 template <class T>
 T* ShowingModal()
 {
     T* found = nullptr;
     for (wxWindow* window : wxTopLevelWindows)
-        if (auto* dialog = dynamic_cast<T*>(window); dialog && dialog->IsModal())
+        if (auto* dialog = dynamic_cast<T*>(window); dialog && IsStillModal(*dialog))
             found = dialog;
     return found;
 }
