@@ -1,8 +1,10 @@
 #include "support/temp_folder.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <system_error>
 
 #include <wx/dir.h>
 #include <wx/filefn.h>
@@ -19,7 +21,16 @@ TempFolder::TempFolder()
 
 TempFolder::~TempFolder()
 {
-    wxFileName::Rmdir(m_path, wxPATH_RMDIR_RECURSIVE);
+    // Not the toolkit's removal of a tree: on Windows it asks the shell, and
+    // Wine's shell, given paths past the old 260-character limit, emptied the
+    // current folder (the build's) instead. Whatever cannot go stays.
+#ifdef _WIN32
+    const std::filesystem::path path(m_path.ToStdWstring());
+#else
+    const std::filesystem::path path(static_cast<const char*>(m_path.fn_str()));
+#endif
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
 }
 
 wxString TempFolder::File(const wxString& name) const
