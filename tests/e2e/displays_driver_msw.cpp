@@ -62,6 +62,18 @@ HWND WaitForWindow(const std::wstring& title)
     std::exit(1);
 }
 
+// A label as it reads: "&Next" is "Next" with its key marked, "&&" an "&".
+std::wstring WithoutMnemonic(const std::wstring& label)
+{
+    std::wstring read;
+    for (std::size_t i = 0; i < label.size(); ++i) {
+        if (label[i] == L'&' && i + 1 < label.size())
+            ++i;
+        read += label[i];
+    }
+    return read;
+}
+
 struct ChildSearch {
     std::wstring text;
     int id;
@@ -71,7 +83,8 @@ struct ChildSearch {
 BOOL CALLBACK MatchChild(HWND window, LPARAM data)
 {
     auto* search = reinterpret_cast<ChildSearch*>(data);
-    const bool matches = search->id ? GetDlgCtrlID(window) == search->id : TextOf(window) == search->text;
+    const bool matches =
+        search->id ? GetDlgCtrlID(window) == search->id : WithoutMnemonic(TextOf(window)) == search->text;
     if (matches && IsWindowVisible(window)) {
         search->found = window;
         return FALSE;
