@@ -2,12 +2,15 @@
 // blanks and scrolls a long command by itself.
 #include "framework/command_preview.h"
 
+#include "framework/line_breaks.h"
+
 CommandPreview::CommandPreview(wxWindow* parent)
     : wxTextCtrl(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                  wxTE_MULTILINE | wxTE_READONLY | wxTE_BESTWRAP, wxDefaultValidator, "commandPreview")
 {
     SetFont(wxFont(wxFontInfo(GetFont().GetPointSize()).Family(wxFONTFAMILY_TELETYPE)));
     SetMinSize(wxSize(20 * GetCharWidth(), GetSizeFromTextSize(-1, GetCharHeight() * kLines).y));
+    BreakLinesAtBlanksOnly(*this);
 }
 
 void CommandPreview::ShowText()
