@@ -9,14 +9,22 @@
 #include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 
 TempFolder::TempFolder()
 {
-    const wxString base = wxFileName::CreateTempFileName("tintratest");
-    wxRemoveFile(base);
-    if (!wxFileName::Mkdir(base, wxS_DIR_DEFAULT))
-        throw std::runtime_error("cannot create a temporary folder");
-    m_path = base;
+    // The name is free when made, but another test running beside this one
+    // may take it before the folder is: then another name is tried.
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        const wxString base = wxFileName::CreateTempFileName("tintratest");
+        wxRemoveFile(base);
+        wxLogNull quiet;
+        if (!base.empty() && wxFileName::Mkdir(base, wxS_DIR_DEFAULT)) {
+            m_path = base;
+            return;
+        }
+    }
+    throw std::runtime_error("cannot create a temporary folder");
 }
 
 TempFolder::~TempFolder()
