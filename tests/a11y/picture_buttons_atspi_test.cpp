@@ -11,10 +11,10 @@
 #include <thread>
 #include <vector>
 
-#include <atspi/atspi.h>
 #include <gtest/gtest.h>
 
 #include "app/app_settings.h"
+#include "support/atspi_tree.h"
 #include "support/temp_folder.h"
 
 // Last: its macros (None, Bool, Status) would break the headers above.
@@ -25,13 +25,6 @@ namespace {
 struct Button {
     std::string description;
 };
-
-std::string Take(gchar* text)
-{
-    std::string taken = text ? text : "";
-    g_free(text);
-    return taken;
-}
 
 void CollectButtons(AtspiAccessible* node, std::map<std::string, Button>& buttons, int depth)
 {
@@ -65,35 +58,6 @@ std::map<std::string, Button> ButtonsOf(const std::string& application)
     }
     g_object_unref(desktop);
     return buttons;
-}
-
-bool Has(AtspiAccessible* node, AtspiStateType state)
-{
-    AtspiStateSet* states = atspi_accessible_get_state_set(node);
-    const bool has = states && atspi_state_set_contains(states, state);
-    if (states)
-        g_object_unref(states);
-    return has;
-}
-
-// The first node at or below this one with that role and name, or nullptr;
-// the caller unrefs it.
-AtspiAccessible* Find(AtspiAccessible* node, AtspiRole role, const std::string& name, int depth = 0)
-{
-    if (!node || depth > 30)
-        return nullptr;
-    if (atspi_accessible_get_role(node, nullptr) == role && Take(atspi_accessible_get_name(node, nullptr)) == name)
-        return static_cast<AtspiAccessible*>(g_object_ref(node));
-    const int count = atspi_accessible_get_child_count(node, nullptr);
-    for (int i = 0; i < count; ++i) {
-        AtspiAccessible* child = atspi_accessible_get_child_at_index(node, i, nullptr);
-        AtspiAccessible* found = Find(child, role, name, depth + 1);
-        if (child)
-            g_object_unref(child);
-        if (found)
-            return found;
-    }
-    return nullptr;
 }
 
 // The shown, sensitive push button of that name in a window of the running
