@@ -10,6 +10,7 @@
 #include "framework/help_keys.h"
 #include "framework/row_edit.h"
 #include "framework/step_codes.h"
+#include "framework/tool_grid.h"
 #include "resources/pictures.h"
 
 tintrabase::tintrabase(wxWindow* parent, int okFlag, int skipFlag, wxWindowID id, const wxString& title,
@@ -19,7 +20,7 @@ tintrabase::tintrabase(wxWindow* parent, int okFlag, int skipFlag, wxWindowID id
     auto* top = new wxBoxSizer(wxHORIZONTAL);
     auto* left = new wxBoxSizer(wxVERTICAL);
 
-    m_grid = new wxPropertyGrid(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "wxPropertyGrid");
+    m_grid = new ToolGrid(this);
     m_grid->SetMinSize(wxSize(500, 500));
     left->Add(m_grid, 1, wxEXPAND | wxALL, 5);
 
