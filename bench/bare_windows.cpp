@@ -53,6 +53,41 @@ std::unique_ptr<wxDialog> BareGridDialog(const GridLayout& layout, const Setting
     return dialog;
 }
 
+std::unique_ptr<wxDialog> BareGridWithToolControls(const GridLayout& layout, const SettingsRecord& record,
+                                                   const wxString& command, const wxBitmap& docPicture)
+{
+    auto dialog =
+        std::make_unique<wxDialog>(nullptr, wxID_ANY, "bare", wxDefaultPosition, wxDefaultSize, kResizableDialog);
+    wxDialog* self = dialog.get();
+    auto* grid = new wxPropertyGrid(self, wxID_ANY);
+    grid->SetMinSize(wxSize(500, 500));
+    GridBinding binding;
+    binding.Build(*grid, layout, record);
+    grid->SelectProperty(grid->GetRoot()->Item(0));
+    auto* preview = new wxStaticText(self, wxID_ANY, command);
+    preview->SetFont(wxFont(wxFontInfo(preview->GetFont().GetPointSize()).Family(wxFONTFAMILY_TELETYPE)));
+    preview->Wrap(500);
+
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    buttons->Add(new wxButton(self, wxID_CANCEL, "&Cancel"), 0, wxALL, 5);
+    buttons->Add(new wxBitmapButton(self, wxID_ANY, docPicture, wxDefaultPosition, wxDefaultSize, wxBORDER_SIMPLE), 0,
+                 wxALL, 5);
+    buttons->Add(0, 0, 1, wxEXPAND | wxALL, 20);
+    buttons->Add(new wxButton(self, wxID_ANY, "&Ok"), 0, wxALL, 5);
+    auto* skip = new wxButton(self, wxID_ANY, "&Skip", wxDefaultPosition, wxSize(70, -1));
+    buttons->Add(skip, 0, wxALL, 5);
+    skip->Hide();
+
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(grid, 1, wxEXPAND | wxALL, 5);
+    column->Add(preview, 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
+    column->Add(buttons, 0, wxEXPAND | wxALL, 5);
+    auto* top = new wxBoxSizer(wxHORIZONTAL);
+    top->Add(column, 1, wxEXPAND | wxALL, 5);
+    dialog->SetSizerAndFit(top);
+    return dialog;
+}
+
 std::unique_ptr<wxDialog> BareButtonColumn(const std::vector<wxString>& labels)
 {
     auto dialog = std::make_unique<wxDialog>(nullptr, wxID_ANY, "bare");

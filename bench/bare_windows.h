@@ -44,6 +44,13 @@ std::vector<wxString> LabelsOf(const wxWindow& window, const wxWindow* left = nu
 // the same grid engine as the tool dialogs.
 std::unique_ptr<wxDialog> BareGridDialog(const GridLayout& layout, const SettingsRecord& record);
 
+// The same grid with what every tool dialog must show besides it, for
+// context: the first row selected, a label in a fixed-width font holding
+// the command under the grid, and the row of buttons ("Cancel", a picture
+// button, the affirmative one and a hidden "Skip").
+std::unique_ptr<wxDialog> BareGridWithToolControls(const GridLayout& layout, const SettingsRecord& record,
+                                                   const wxString& command, const wxBitmap& docPicture);
+
 // A dialog holding a column of buttons with the given labels.
 std::unique_ptr<wxDialog> BareButtonColumn(const std::vector<wxString>& labels);
 

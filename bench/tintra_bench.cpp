@@ -24,6 +24,7 @@
 // that.
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
@@ -233,6 +234,18 @@ void AddWindowRow(const std::string& name, int runs, const std::function<double(
     AddRatio(name, Median(ours), Median(bare), 1.3);
 }
 
+// A row shown for context only: what part of a window costs.
+void AddContextDialogRow(const std::string& name, int runs, const DialogMaker& ours, const DialogMaker& bare)
+{
+    std::vector<double> measured, baseline;
+    for (int i = 0; i < runs; ++i) {
+        measured.push_back(DialogMilliseconds(ours));
+        baseline.push_back(DialogMilliseconds(bare));
+    }
+    g_figures.push_back({name, Fmt("%.1f ms", Median(measured)), Fmt("%.1f ms", Median(baseline)),
+                         Fmt("ratio %.2f", Median(measured) / Median(baseline)), "none", false, false});
+}
+
 void AddDialogRow(const std::string& name, int runs, const DialogMaker& ours, const DialogMaker& bare)
 {
     AddWindowRow(
@@ -263,6 +276,15 @@ void ConverterRow(int runs, const wxString& folder, const wxString& bin, int men
 void ToolDialogs(int runs, const wxString& folder)
 {
     const wxString bin = TOOLSIM_BIN_DIR;
+    // The grids of fewest and most rows also get the context row below.
+    std::size_t smallest = SIZE_MAX, largest = 0;
+    for (int menuId : SingleToolMenuIds()) {
+        const std::unique_ptr<wxDialog> dialog = MakeSingleTool(menuId, nullptr, folder, bin);
+        if (const auto* tool = dynamic_cast<const ToolDialog*>(dialog.get())) {
+            smallest = std::min(smallest, tool->Binding().Layout().size());
+            largest = std::max(largest, tool->Binding().Layout().size());
+        }
+    }
     for (int menuId : SingleToolMenuIds()) {
         // The rows and record the bare dialog copies, from a first opening.
         std::unique_ptr<wxDialog> first = MakeSingleTool(menuId, nullptr, folder, bin);
@@ -275,11 +297,19 @@ void ToolDialogs(int runs, const wxString& folder)
         const wxString title = first->GetTitle();
         const GridLayout layout = tool->Binding().Layout();
         const SettingsRecord record = tool->Record();
+        const wxString command = tool->Preview()->Text();
+        const wxBitmap docPicture = tool->DocToggleButton()->GetBitmap();
         first.reset();
         AddDialogRow(
             "dialog \"" + title.utf8_string() + "\" (" + std::to_string(layout.size()) + " rows, vs bare grid)", runs,
             [&] { return MakeSingleTool(menuId, nullptr, folder, bin); },
             [&] { return bench::BareGridDialog(layout, record); });
+        // What the controls every tool dialog must show cost on their own.
+        if (layout.size() == smallest || layout.size() == largest)
+            AddContextDialogRow(
+                "  the same bare grid with a selected row, the buttons and a label of the command (vs bare grid)", runs,
+                [&] { return bench::BareGridWithToolControls(layout, record, command, docPicture); },
+                [&] { return bench::BareGridDialog(layout, record); });
     }
 }
 
