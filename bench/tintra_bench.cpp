@@ -163,19 +163,57 @@ public:
     }
 };
 
+// The bare frames the program's start-up is set beside, for context: what
+// text, the main window's controls, and then the program's libraries cost
+// a bare frame.
+struct StartupContext {
+    const char* figure;
+    std::vector<std::string> program;
+};
+const StartupContext kStartupContexts[] = {
+    {"  a bare frame with one line of text (vs bare frame)", {STARTUP_BARE, "text"}},
+    {"  a bare frame with the main window's controls (vs bare frame)", {STARTUP_BARE, "controls"}},
+    {"  the same, linked with the program's libraries (vs bare frame)", {STARTUP_BARE_LINKED, "controls"}},
+};
+
+// Each program's median figure, measured in turns with the others.
+std::vector<double> MediansInTurns(int runs, const std::vector<std::vector<std::string>>& programs,
+                                   const std::function<double(const std::vector<std::string>&)>& measure)
+{
+    std::vector<std::vector<double>> figures(programs.size());
+    for (int i = 0; i < runs; ++i)
+        for (std::size_t p = 0; p < programs.size(); ++p)
+            figures[p].push_back(measure(programs[p]));
+    std::vector<double> medians;
+    for (const std::vector<double>& f : figures)
+        medians.push_back(Median(f));
+    return medians;
+}
+
+// The program, the bare frame, then each context program.
+std::vector<std::vector<std::string>> StartupPrograms()
+{
+    std::vector<std::vector<std::string>> programs{{STARTUP_TINTRACMS}, {STARTUP_BARE}};
+    for (const StartupContext& context : kStartupContexts)
+        programs.push_back(context.program);
+    return programs;
+}
+
+void AddStartupContextRows(const std::vector<double>& medians, const char* unit)
+{
+    for (std::size_t c = 0; c < std::size(kStartupContexts); ++c)
+        g_figures.push_back({kStartupContexts[c].figure, Fmt(unit, medians[c + 2]), Fmt(unit, medians[1]),
+                             Fmt("ratio %.2f", medians[c + 2] / medians[1]), "none", false, false});
+}
+
 void StartUp(int runs)
 {
     Folder folder;
-    std::vector<double> program, bare, bareText;
-    for (int i = 0; i < runs; ++i) {
-        program.push_back(MillisecondsOf([&] { SpawnAndWait({STARTUP_TINTRACMS}, folder.Path()); }));
-        bare.push_back(MillisecondsOf([&] { SpawnAndWait({STARTUP_BARE}, folder.Path()); }));
-        bareText.push_back(MillisecondsOf([&] { SpawnAndWait({STARTUP_BARE, "text"}, folder.Path()); }));
-    }
-    AddRatio("start-up to first idle (vs bare frame)", Median(program), Median(bare), 1.10);
-    g_figures.push_back({"  a bare frame with one line of text (vs bare frame)", Fmt("%.1f ms", Median(bareText)),
-                         Fmt("%.1f ms", Median(bare)), Fmt("ratio %.2f", Median(bareText) / Median(bare)), "none",
-                         false, false});
+    const std::vector<double> medians = MediansInTurns(runs, StartupPrograms(), [&](const auto& program) {
+        return MillisecondsOf([&] { SpawnAndWait(program, folder.Path()); });
+    });
+    AddRatio("start-up to first idle (vs bare frame)", medians[0], medians[1], 1.10);
+    AddStartupContextRows(medians, "%.1f ms");
 }
 
 // Shows the dialog modally until its first idle event.
@@ -569,18 +607,12 @@ void AddGrowthOverRounds(const std::string& name, int rounds, const std::functio
 void Memory(int runs, int rounds)
 {
     Folder folder;
-    std::vector<double> program, bare, bareText;
-    for (int i = 0; i < runs; ++i) {
-        program.push_back(ResidentAtStart({STARTUP_TINTRACMS}, folder.Path()));
-        bare.push_back(ResidentAtStart({STARTUP_BARE}, folder.Path()));
-        bareText.push_back(ResidentAtStart({STARTUP_BARE, "text"}, folder.Path()));
-    }
-    const double ratio = Median(program) / Median(bare);
-    g_figures.push_back({"resident memory at first idle (vs bare frame)", Fmt("%.0f KB", Median(program)),
-                         Fmt("%.0f KB", Median(bare)), Fmt("ratio %.2f", ratio), "ratio <= 1.15", ratio <= 1.15});
-    g_figures.push_back({"  a bare frame with one line of text (vs bare frame)", Fmt("%.0f KB", Median(bareText)),
-                         Fmt("%.0f KB", Median(bare)), Fmt("ratio %.2f", Median(bareText) / Median(bare)), "none",
-                         false, false});
+    const std::vector<double> medians = MediansInTurns(
+        runs, StartupPrograms(), [&](const auto& program) { return ResidentAtStart(program, folder.Path()); });
+    const double ratio = medians[0] / medians[1];
+    g_figures.push_back({"resident memory at first idle (vs bare frame)", Fmt("%.0f KB", medians[0]),
+                         Fmt("%.0f KB", medians[1]), Fmt("ratio %.2f", ratio), "ratio <= 1.15", ratio <= 1.15});
+    AddStartupContextRows(medians, "%.0f KB");
 
     // Every dialog of the "Tintra" menu, the Logo/X-Rite window included.
     const wxString bin = TOOLSIM_BIN_DIR;
