@@ -3,10 +3,21 @@
 ToolGrid::ToolGrid(wxWindow* parent)
     : wxPropertyGrid(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "wxPropertyGrid")
 {
-    Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
-        m_painted = true;
-        event.Skip();
-    });
+    Bind(wxEVT_PAINT, &ToolGrid::OnFirstPaint, this);
+}
+
+ToolGrid::~ToolGrid()
+{
+    // The toolkit's part of the grid may still paint while it goes.
+    if (!m_painted)
+        Unbind(wxEVT_PAINT, &ToolGrid::OnFirstPaint, this);
+}
+
+void ToolGrid::OnFirstPaint(wxPaintEvent& event)
+{
+    m_painted = true;
+    Unbind(wxEVT_PAINT, &ToolGrid::OnFirstPaint, this);
+    event.Skip();
 }
 
 void ToolGrid::Update()

@@ -9,11 +9,12 @@
 class ToolGrid : public wxPropertyGrid {
 public:
     explicit ToolGrid(wxWindow* parent);
+    ~ToolGrid() override;
 
     void Update() override;
 
-    bool HasPainted() const { return m_painted; }
-
 private:
+    void OnFirstPaint(wxPaintEvent& event);
+
     bool m_painted = false;
 };
