@@ -53,6 +53,8 @@ Settings::Settings(const wxString& binFolder, wxWindow* parent, wxWindowID id, c
                             wxDefaultValidator, "button");
     top->Add(ok, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 20);
     ok->Bind(wxEVT_BUTTON, &Settings::OnOk, this);
+    // Enter in a folder's field presses "OK", as in any dialog with one button.
+    ok->SetDefault();
 
     // What the chosen folder holds, shown before "OK"; the manual folder.
     m_toolset = std::make_unique<SettingsToolset>(box, boxSizer, this, top, 1, [this] { return m_picker->GetPath(); });

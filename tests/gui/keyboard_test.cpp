@@ -14,6 +14,7 @@
 #include <wx/html/htmlwin.h>
 #include <wx/toolbar.h>
 
+#include "app/Settings.h"
 #include "app/doc_viewer.h"
 #include "app/profile_info/profile_window.h"
 #include "framework/console_runner_gtk.h"
@@ -310,6 +311,33 @@ TEST_F(KeyboardTest, EnterOrF2OnARowStartsEditingItAndEnterThenCommitsWhatWasTyp
         EXPECT_EQ(committed, "42") << "Enter in the editor commits the typed number";
         EXPECT_FALSE(dialog.IsShown()) << "Escape with nothing being edited still closes the dialog";
     }
+}
+
+TEST_F(KeyboardTest, EnterInSettingsFolderFieldPressesOkAndTakesTheTypedFolder)
+{
+    const wxString typed = folder.File("bin");
+    ASSERT_TRUE(wxFileName::Mkdir(typed));
+    Settings dialog(binFolder, nullptr, wxID_ANY, "Settings");
+    bool ended = false;
+    KeyWalk walk;
+    walk.In<Settings>("the bin folder's field: select all, the folder, Enter", [&](Settings& d) {
+        d.Picker()->GetTextCtrl()->SetFocus();
+        TurnUntil([&] { return wxWindow::FindFocus() == d.Picker()->GetTextCtrl(); }, 200);
+        PressKey('a', wxMOD_CONTROL);
+        TypeText(typed.utf8_str());
+        TurnUntil([&] { return d.Picker()->GetPath() == typed; }, 200);
+        PressKey(WXK_RETURN);
+        ended = TurnUntil([&] { return !IsStillModal(d); }, 200);
+    });
+    int code = 0;
+    {
+        RealModal modal(40);
+        code = dialog.ShowModal();
+    }
+    EXPECT_EQ(walk.Played().size(), 1u);
+    EXPECT_TRUE(ended) << "Enter ends the dialog";
+    EXPECT_EQ(code, wxID_OK);
+    EXPECT_EQ(dialog.Path(), typed);
 }
 
 TEST_F(KeyboardTest, TabGoesThroughADocPaneAndOnToTheDialogAfterItsLastLink)
