@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/gdicmn.h>
 #include <wx/image.h>
 #include <wx/init.h>
 #include <wx/utils.h>
@@ -54,6 +55,12 @@ int main(int argc, char** argv)
         if (attempt > 0)
             wxMilliSleep(200);
         started = wxEntryStart(argc, argv);
+        if (!started) {
+            // A start the display turned away has made the toolkit's stock
+            // lists, which only the clean-up of a start that succeeded frees.
+            wxDeleteStockLists();
+            wxDELETE(wxTheColourDatabase);
+        }
     }
     if (!started) {
         fprintf(stderr, "cannot start the toolkit (is there a display?)\n");
