@@ -8,7 +8,6 @@
 // Built twice: linked with the toolkit alone, and with every library the
 // program links (startup_bare_linked), which they cost to load.
 #include <cstdlib>
-#include <cstring>
 
 #include <wx/app.h>
 #include <wx/bmpbuttn.h>
@@ -67,9 +66,10 @@ public:
     bool OnInit() override
     {
         auto* frame = new wxFrame(nullptr, wxID_ANY, "bare");
-        if (argc > 1 && std::strcmp(argv[1].c_str(), "text") == 0)
+        const wxString shown = argc > 1 ? argv[1] : wxString();
+        if (shown == "text")
             new wxStaticText(frame, wxID_ANY, "Text");
-        if (argc > 1 && std::strcmp(argv[1].c_str(), "controls") == 0)
+        if (shown == "controls")
             AddMainWindowControls(*frame);
         frame->Show(true);
         // The measurement ends here: leave at once, so that tearing down

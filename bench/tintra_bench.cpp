@@ -99,11 +99,18 @@ std::string Fmt(const char* format, double value)
     return buffer;
 }
 
-void AddRatio(const std::string& name, double measured, double baseline, double goal)
+void AddRatio(const std::string& name, double measured, double baseline, double goal, const char* unit = "%.1f ms")
 {
     const double ratio = measured / baseline;
-    g_figures.push_back({name, Fmt("%.1f ms", measured), Fmt("%.1f ms", baseline), Fmt("ratio %.2f", ratio),
+    g_figures.push_back({name, Fmt(unit, measured), Fmt(unit, baseline), Fmt("ratio %.2f", ratio),
                          Fmt("ratio <= %.2f", goal), ratio <= goal});
+}
+
+// A ratio shown for context only, beside the figure it explains.
+void AddContextRatio(const std::string& name, double measured, double baseline, const char* unit = "%.1f ms")
+{
+    g_figures.push_back(
+        {name, Fmt(unit, measured), Fmt(unit, baseline), Fmt("ratio %.2f", measured / baseline), "none", false, false});
 }
 
 void PrintTable(int runs)
@@ -176,42 +183,46 @@ const StartupContext kStartupContexts[] = {
     {"  the same, linked with the program's libraries (vs bare frame)", {STARTUP_BARE_LINKED, "controls"}},
 };
 
-// Each program's median figure, measured in turns with the others.
-std::vector<double> MediansInTurns(int runs, const std::vector<std::vector<std::string>>& programs,
-                                   const std::function<double(const std::vector<std::string>&)>& measure)
+// The median of each measurement, the measurements taken in turns.
+std::vector<double> MediansInTurns(int runs, const std::vector<std::function<double()>>& measurements)
 {
-    std::vector<std::vector<double>> figures(programs.size());
+    std::vector<std::vector<double>> figures(measurements.size());
     for (int i = 0; i < runs; ++i)
-        for (std::size_t p = 0; p < programs.size(); ++p)
-            figures[p].push_back(measure(programs[p]));
+        for (std::size_t m = 0; m < measurements.size(); ++m)
+            figures[m].push_back(measurements[m]());
     std::vector<double> medians;
     for (const std::vector<double>& f : figures)
         medians.push_back(Median(f));
     return medians;
 }
 
-// The program, the bare frame, then each context program.
-std::vector<std::vector<std::string>> StartupPrograms()
+// The measure of the program, of the bare frame, then of each context
+// program.
+std::vector<std::function<double()>>
+OfEachStartupProgram(const std::function<double(const std::vector<std::string>&)>& measure)
 {
     std::vector<std::vector<std::string>> programs{{STARTUP_TINTRACMS}, {STARTUP_BARE}};
     for (const StartupContext& context : kStartupContexts)
         programs.push_back(context.program);
-    return programs;
+    std::vector<std::function<double()>> measurements;
+    for (const std::vector<std::string>& program : programs)
+        measurements.push_back([measure, program] { return measure(program); });
+    return measurements;
 }
 
 void AddStartupContextRows(const std::vector<double>& medians, const char* unit)
 {
     for (std::size_t c = 0; c < std::size(kStartupContexts); ++c)
-        g_figures.push_back({kStartupContexts[c].figure, Fmt(unit, medians[c + 2]), Fmt(unit, medians[1]),
-                             Fmt("ratio %.2f", medians[c + 2] / medians[1]), "none", false, false});
+        AddContextRatio(kStartupContexts[c].figure, medians[c + 2], medians[1], unit);
 }
 
 void StartUp(int runs)
 {
     Folder folder;
-    const std::vector<double> medians = MediansInTurns(runs, StartupPrograms(), [&](const auto& program) {
-        return MillisecondsOf([&] { SpawnAndWait(program, folder.Path()); });
-    });
+    const std::vector<double> medians =
+        MediansInTurns(runs, OfEachStartupProgram([&](const auto& program) {
+                           return MillisecondsOf([&] { SpawnAndWait(program, folder.Path()); });
+                       }));
     AddRatio("start-up to first idle (vs bare frame)", medians[0], medians[1], 1.10);
     AddStartupContextRows(medians, "%.1f ms");
 }
@@ -264,30 +275,22 @@ double FrameMilliseconds(const FrameMaker& make)
 void AddWindowRow(const std::string& name, int runs, const std::function<double()>& timeOurs,
                   const std::function<double()>& timeBare)
 {
-    std::vector<double> ours, bare;
-    for (int i = 0; i < runs; ++i) {
-        ours.push_back(timeOurs());
-        bare.push_back(timeBare());
-    }
-    AddRatio(name, Median(ours), Median(bare), 1.3);
-}
-
-// A row shown for context only: what part of a window costs.
-void AddContextDialogRow(const std::string& name, int runs, const DialogMaker& ours, const DialogMaker& bare)
-{
-    std::vector<double> measured, baseline;
-    for (int i = 0; i < runs; ++i) {
-        measured.push_back(DialogMilliseconds(ours));
-        baseline.push_back(DialogMilliseconds(bare));
-    }
-    g_figures.push_back({name, Fmt("%.1f ms", Median(measured)), Fmt("%.1f ms", Median(baseline)),
-                         Fmt("ratio %.2f", Median(measured) / Median(baseline)), "none", false, false});
+    const std::vector<double> medians = MediansInTurns(runs, {timeOurs, timeBare});
+    AddRatio(name, medians[0], medians[1], 1.3);
 }
 
 void AddDialogRow(const std::string& name, int runs, const DialogMaker& ours, const DialogMaker& bare)
 {
     AddWindowRow(
         name, runs, [&] { return DialogMilliseconds(ours); }, [&] { return DialogMilliseconds(bare); });
+}
+
+// What part of a dialog costs, for context.
+void AddContextDialogRow(const std::string& name, int runs, const DialogMaker& ours, const DialogMaker& bare)
+{
+    const std::vector<double> medians =
+        MediansInTurns(runs, {[&] { return DialogMilliseconds(ours); }, [&] { return DialogMilliseconds(bare); }});
+    AddContextRatio(name, medians[0], medians[1]);
 }
 
 // The Logo/X-Rite window, against the same toolkit controls with nothing
@@ -311,43 +314,57 @@ void ConverterRow(int runs, const wxString& folder, const wxString& bin, int men
         [&] { return bench::BareConverterDialog(parts); });
 }
 
+// What a bare dialog copies from a tool dialog's first opening.
+struct ToolSample {
+    wxString title;
+    GridLayout layout;
+    SettingsRecord record;
+    wxString command;
+    wxBitmap docPicture;
+};
+
+// Nothing for the Logo/X-Rite converter, which has no grid.
+std::optional<ToolSample> SampleOf(int menuId, const wxString& folder, const wxString& bin)
+{
+    const std::unique_ptr<wxDialog> first = MakeSingleTool(menuId, nullptr, folder, bin);
+    const auto* tool = dynamic_cast<const ToolDialog*>(first.get());
+    if (!tool)
+        return std::nullopt;
+    return ToolSample{first->GetTitle(), tool->Binding().Layout(), tool->Record(), tool->Preview()->Text(),
+                      tool->DocToggleButton()->GetBitmap()};
+}
+
 void ToolDialogs(int runs, const wxString& folder)
 {
     const wxString bin = TOOLSIM_BIN_DIR;
-    // The grids of fewest and most rows also get the context row below.
+    std::vector<std::pair<int, std::optional<ToolSample>>> samples;
     std::size_t smallest = SIZE_MAX, largest = 0;
     for (int menuId : SingleToolMenuIds()) {
-        const std::unique_ptr<wxDialog> dialog = MakeSingleTool(menuId, nullptr, folder, bin);
-        if (const auto* tool = dynamic_cast<const ToolDialog*>(dialog.get())) {
-            smallest = std::min(smallest, tool->Binding().Layout().size());
-            largest = std::max(largest, tool->Binding().Layout().size());
+        samples.emplace_back(menuId, SampleOf(menuId, folder, bin));
+        if (const std::optional<ToolSample>& tool = samples.back().second) {
+            smallest = std::min(smallest, tool->layout.size());
+            largest = std::max(largest, tool->layout.size());
         }
     }
-    for (int menuId : SingleToolMenuIds()) {
-        // The rows and record the bare dialog copies, from a first opening.
-        std::unique_ptr<wxDialog> first = MakeSingleTool(menuId, nullptr, folder, bin);
-        const auto* tool = dynamic_cast<const ToolDialog*>(first.get());
+    for (const auto& [menuId, tool] : samples) {
         if (!tool) {
-            first.reset();
             ConverterRow(runs, folder, bin, menuId);
             continue;
         }
-        const wxString title = first->GetTitle();
-        const GridLayout layout = tool->Binding().Layout();
-        const SettingsRecord record = tool->Record();
-        const wxString command = tool->Preview()->Text();
-        const wxBitmap docPicture = tool->DocToggleButton()->GetBitmap();
-        first.reset();
         AddDialogRow(
-            "dialog \"" + title.utf8_string() + "\" (" + std::to_string(layout.size()) + " rows, vs bare grid)", runs,
-            [&] { return MakeSingleTool(menuId, nullptr, folder, bin); },
-            [&] { return bench::BareGridDialog(layout, record); });
-        // What the controls every tool dialog must show cost on their own.
-        if (layout.size() == smallest || layout.size() == largest)
+            "dialog \"" + tool->title.utf8_string() + "\" (" + std::to_string(tool->layout.size()) +
+                " rows, vs bare grid)",
+            runs, [&] { return MakeSingleTool(menuId, nullptr, folder, bin); },
+            [&] { return bench::BareGridDialog(tool->layout, tool->record); });
+        // The grids of fewest and most rows: what the controls every tool
+        // dialog must show cost on their own.
+        if (tool->layout.size() == smallest || tool->layout.size() == largest)
             AddContextDialogRow(
                 "  the same bare grid with a selected row, the buttons and a label of the command (vs bare grid)", runs,
-                [&] { return bench::BareGridWithToolControls(layout, record, command, docPicture); },
-                [&] { return bench::BareGridDialog(layout, record); });
+                [&] {
+                    return bench::BareGridWithToolControls(tool->layout, tool->record, tool->command, tool->docPicture);
+                },
+                [&] { return bench::BareGridDialog(tool->layout, tool->record); });
     }
 }
 
@@ -454,9 +471,8 @@ void ProfileWindow(int runs, const wxString& folder)
     }
     AddRatio("window \"Profile Information\" on sRGB (vs bare frame of the same controls)", Median(ours), Median(bare),
              1.3);
-    g_figures.push_back({"  the bare frame with the window's two pictures drawn in it (vs bare frame)",
-                         Fmt("%.1f ms", Median(bareWithPictures)), Fmt("%.1f ms", Median(bare)),
-                         Fmt("ratio %.2f", Median(bareWithPictures) / Median(bare)), "none", false, false});
+    AddContextRatio("  the bare frame with the window's two pictures drawn in it (vs bare frame)",
+                    Median(bareWithPictures), Median(bare));
 }
 
 void Dialogs(int runs)
@@ -608,10 +624,8 @@ void Memory(int runs, int rounds)
 {
     Folder folder;
     const std::vector<double> medians = MediansInTurns(
-        runs, StartupPrograms(), [&](const auto& program) { return ResidentAtStart(program, folder.Path()); });
-    const double ratio = medians[0] / medians[1];
-    g_figures.push_back({"resident memory at first idle (vs bare frame)", Fmt("%.0f KB", medians[0]),
-                         Fmt("%.0f KB", medians[1]), Fmt("ratio %.2f", ratio), "ratio <= 1.15", ratio <= 1.15});
+        runs, OfEachStartupProgram([&](const auto& program) { return ResidentAtStart(program, folder.Path()); }));
+    AddRatio("resident memory at first idle (vs bare frame)", medians[0], medians[1], 1.15, "%.0f KB");
     AddStartupContextRows(medians, "%.0f KB");
 
     // Every dialog of the "Tintra" menu, the Logo/X-Rite window included.
