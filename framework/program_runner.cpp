@@ -3,6 +3,7 @@
 #include <vector>
 
 #include <wx/evtloop.h>
+#include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/process.h>
@@ -79,9 +80,16 @@ int SynchronousRunner::Run(wxWindow*, const Command& command, const wxString& wo
         argv.push_back(argument.c_str());
     argv.push_back(nullptr);
 
-    wxExecuteEnv environment;
-    environment.cwd = workingFolder;
-    wxGetEnvMap(&environment.env);
+    // The program inherits this process's folder and environment. Given
+    // either to set, the toolkit sets it in the child between fork and exec,
+    // allocating memory there; a child forked while another thread (GIO's,
+    // say) held the allocator's lock would wait for it for ever, and so
+    // would this run.
+    const wxString previousFolder = wxGetCwd();
+    if (!wxSetWorkingDirectory(workingFolder)) {
+        ReportFailedStart(command);
+        return -1;
+    }
 
     // The toolkit's own synchronous wait disables every window and shows the
     // busy cursor at once, which costs short runs more than the program
@@ -91,7 +99,10 @@ int SynchronousRunner::Run(wxWindow*, const Command& command, const wxString& wo
     InputBlock noInput;
     DelayedBusyCursor busy;
     AwaitedProcess process;
-    if (wxExecute(argv.data(), wxEXEC_ASYNC | wxEXEC_SHOW_CONSOLE, &process, &environment) <= 0) {
+    const long pid = wxExecute(argv.data(), wxEXEC_ASYNC | wxEXEC_SHOW_CONSOLE, &process);
+    if (!previousFolder.empty())
+        wxSetWorkingDirectory(previousFolder);
+    if (pid <= 0) {
         ReportFailedStart(command);
         return -1;
     }
