@@ -40,6 +40,7 @@
 #include <wx/dialog.h>
 #include <wx/evtloop.h>
 #include <wx/ffile.h>
+#include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
 #include <wx/init.h>
@@ -142,7 +143,9 @@ void PrintTable(int runs)
 }
 
 // Starts the program and waits; by default as a bare spawn, with no window
-// disabled.
+// disabled. The program inherits its folder and environment from this
+// process, as the runner's do: the toolkit would set them in the forked
+// child, where an allocation can wait for ever on another thread's lock.
 int SpawnAndWait(const std::vector<std::string>& arguments, const wxString& folder,
                  int flags = wxEXEC_SYNC | wxEXEC_NODISABLE)
 {
@@ -150,13 +153,20 @@ int SpawnAndWait(const std::vector<std::string>& arguments, const wxString& fold
     for (const std::string& argument : arguments)
         argv.push_back(argument.c_str());
     argv.push_back(nullptr);
-    wxExecuteEnv environment;
-    environment.cwd = folder;
-    wxGetEnvMap(&environment.env);
+    const wxString previousFolder = wxGetCwd();
+    wxString previousConfig;
+    const bool hadConfig = wxGetEnv("XDG_CONFIG_HOME", &previousConfig);
+    wxSetWorkingDirectory(folder);
     // The program remembers its working folder: in the scratch folder, not
     // in the list of the user who runs the benchmark.
-    environment.env["XDG_CONFIG_HOME"] = wxFileName(folder, ".config").GetFullPath();
-    return static_cast<int>(wxExecute(argv.data(), flags, nullptr, &environment));
+    wxSetEnv("XDG_CONFIG_HOME", wxFileName(folder, ".config").GetFullPath());
+    const int status = static_cast<int>(wxExecute(argv.data(), flags));
+    if (hadConfig)
+        wxSetEnv("XDG_CONFIG_HOME", previousConfig);
+    else
+        wxUnsetEnv("XDG_CONFIG_HOME");
+    wxSetWorkingDirectory(previousFolder);
+    return status;
 }
 
 // A working folder whose settings name the toolset simulator.
