@@ -13,6 +13,7 @@
 #include "app/app_start.h"
 #include "app/user_folders.h"
 #include "support/gui_test_support.h"
+#include "support/hang_report.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -44,6 +45,12 @@ int main(int argc, char** argv)
     // Listing needs no display, and the build lists tests where there is none.
     if (OnlyListsTests(argc, argv))
         return RUN_ALL_TESTS();
+
+    // A hang on a busy machine leaves its stacks in the test's log, written
+    // some time before the test's time limit (set by the build).
+    wxString hangSeconds;
+    if (wxGetEnv("TINTRA_HANG_REPORT_SECONDS", &hangSeconds))
+        ReportStacksIfStillRunningAfter(wxAtoi(hangSeconds));
 
     // GTK's choosers keep their settings (the folder last shown, the size)
     // through GSettings: in memory, never in the user's settings database.

@@ -1,0 +1,4 @@
+// No debugger to ask for the stacks here.
+#include "support/hang_report.h"
+
+void ReportStacksIfStillRunningAfter(int) {}
