@@ -35,7 +35,8 @@ tintra_setup() {
 tintra_packages+=(desktop-file-utils appstream file)
 # The desktop menu's first start proposes a folder in the documents folder.
 tintra_packages+=(xdg-user-dirs)
-# A GUI test still running near its time limit writes its stacks with gdb.
-tintra_packages+=(gdb)
+# A GUI test still running near its time limit writes its stacks and those of
+# the programs it started with gdb; pgrep finds the programs.
+tintra_packages+=(gdb procps)
 tintra_fuzz_packages=(clang libclang-rt-14-dev)
 tintra_package_packages=(dpkg-dev)
