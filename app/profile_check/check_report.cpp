@@ -105,6 +105,14 @@ std::string CsvField(const wxString& text)
     return quoted + "\"";
 }
 
+// The patch the measurements are relative to, and why that one.
+wxString WhiteText(const MeasurementFile& file)
+{
+    const wxString patch = "patch " + file.patches[file.whitePatch].id;
+    return file.whiteIsTheDevicesWhite ? patch + ", the brightest of the device's white"
+                                       : patch + ", the brightest of all: no patch has the device's white";
+}
+
 }  // namespace
 
 wxString SummaryText(const MeasurementFile& file, const CheckResult* check)
@@ -112,6 +120,8 @@ wxString SummaryText(const MeasurementFile& file, const CheckResult* check)
     wxString text =
         wxString::Format("%zu patches, %s device values, ", file.patches.size(), DeviceSpaceName(file.space));
     text += file.Measured() ? "measured as " + file.measuredAs : wxString("no measurements (a target)");
+    if (file.Measured() && !file.patches.empty())
+        text += "\nrelative to " + WhiteText(file);
     if (!check)
         return text;
     const DeltaSummary& e00 = check->deltaE00;
@@ -136,7 +146,8 @@ std::string ReportHtml(const MeasurementFile& file, const CheckResult& check)
         std::to_string(file.patches.size()) + " patches, " + XmlText(DeviceSpaceName(file.space)) +
         " device values, measured as " + XmlText(file.measuredAs) + ")</td></tr>\n" +
         "<tr><th>Prediction</th><td>device values to L*a*b* (D50) through the profile, relative colorimetric; "
-        "measurements relative to their white (the brightest patch of the device's white)</td></tr>\n</table>\n";
+        "measurements relative to their white (" +
+        XmlText(WhiteText(file)) + ")</td></tr>\n</table>\n";
     html += "<h2>Summary</h2>\n" + SummaryTable(check);
     html += "<h2>&#916;E00 histogram</h2>\n" +
         SvgElement(HistogramScene(check.histogram, check.deltaE00, kHistogramWidth, kHistogramHeight));

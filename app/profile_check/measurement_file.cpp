@@ -102,9 +102,9 @@ bool IsDeviceWhite(DeviceSpace space, const std::vector<double>& device)
     return std::all_of(device.begin(), device.end(), [white](double v) { return std::fabs(v - white) < 0.01; });
 }
 
-// The patch the measurements are taken relative to: the brightest of those
+// Takes the patch the measurements are relative to: the brightest of those
 // that show the device's white, or the brightest of all when none does.
-std::size_t WhitePatch(const MeasurementFile& file, const std::vector<cmsCIEXYZ>& measured)
+void TakeWhitePatch(MeasurementFile& file, const std::vector<cmsCIEXYZ>& measured)
 {
     std::optional<std::size_t> white, brightest;
     for (std::size_t i = 0; i < measured.size(); ++i) {
@@ -113,7 +113,8 @@ std::size_t WhitePatch(const MeasurementFile& file, const std::vector<cmsCIEXYZ>
         if (IsDeviceWhite(file.space, file.patches[i].device) && (!white || measured[i].Y > measured[*white].Y))
             white = i;
     }
-    return white.value_or(brightest.value_or(0));
+    file.whiteIsTheDevicesWhite = white.has_value();
+    file.whitePatch = white.value_or(brightest.value_or(0));
 }
 
 }  // namespace
@@ -233,7 +234,8 @@ MeasurementReadResult ReadMeasurementText(const std::vector<unsigned char>& byte
         file.patches.push_back(std::move(patch));
     }
     if (file.Measured() && !file.patches.empty()) {
-        const std::size_t white = WhitePatch(file, absolute);
+        TakeWhitePatch(file, absolute);
+        const std::size_t white = file.whitePatch;
         if (!(absolute[white].Y > 0))
             return {std::nullopt, Problem(path, "has no patch brighter than black to take as its white")};
         for (std::size_t i = 0; i < file.patches.size(); ++i)

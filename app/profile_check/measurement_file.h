@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +31,11 @@ struct MeasurementFile {
     std::vector<wxString> deviceFields;  // "RGB_R", "RGB_G", "RGB_B", ...
     wxString measuredAs;                 // "XYZ" or "L*a*b*"; empty for a target
     std::vector<MeasuredPatch> patches;
+    // The patch a measurement file's measurements are relative to, and
+    // whether its device values are the device's white: when no patch's are,
+    // the brightest patch of all stands in, which a user must be told.
+    std::size_t whitePatch = 0;
+    bool whiteIsTheDevicesWhite = false;
 
     bool Measured() const { return !measuredAs.empty(); }
 };

@@ -31,6 +31,9 @@ struct ReadCase {
     std::vector<wxString> ids;
     std::vector<std::vector<double>> device;
     std::vector<Lab> lab;  // expected relative L*a*b*; empty for a target
+    // The patch taken as the white, and whether it is the device's white.
+    const char* whiteId = "";
+    bool whiteIsTheDevicesWhite = false;
 };
 
 }  // namespace
@@ -56,7 +59,9 @@ TEST(MeasurementFile, TargetsAndMeasurementsAreReadWithTheirWhiteTakenToD50)
          "XYZ",
          {"1", "2"},
          {{50, 50, 50}, {100, 100, 100}},
-         {{51.8372, 0, 0}, {100, 0, 0}}},
+         {{51.8372, 0, 0}, {100, 0, 0}},
+         "2",
+         true},
         // A brighter neutral than the device's white goes past L* 100.
         {"the device's white patch is the white, not a brighter patch",
          Cgats("CTI3", "SAMPLE_ID RGB_R RGB_G RGB_B XYZ_X XYZ_Y XYZ_Z",
@@ -66,7 +71,22 @@ TEST(MeasurementFile, TargetsAndMeasurementsAreReadWithTheirWhiteTakenToD50)
          "XYZ",
          {"1", "2"},
          {{90, 90, 90}, {100, 100, 100}},
-         {{103.7445, 0, 0}, {100, 0, 0}}},
+         {{103.7445, 0, 0}, {100, 0, 0}},
+         "2",
+         true},
+        // A fifth and four fifths of D65's Y, neither the device's white:
+        // the brighter stands in, and the darker is L* 57.08 relative to it.
+        {"no patch of the device's white: the brightest of all stands in",
+         Cgats("CTI3", "SAMPLE_ID RGB_R RGB_G RGB_B XYZ_X XYZ_Y XYZ_Z",
+               {"1 50 50 50 19.0094 20 21.7766", "2 90 90 90 76.0376 80 87.1064"}),
+         DeviceSpace::Rgb,
+         {"RGB_R", "RGB_G", "RGB_B"},
+         "XYZ",
+         {"1", "2"},
+         {{50, 50, 50}, {90, 90, 90}},
+         {{57.0755, 0, 0}, {100, 0, 0}},
+         "2",
+         false},
         // Paper at L* 90: a neutral patch at L* 45 is 50.75 relative to it.
         {"measurements in L*a*b*, relative to the paper",
          Cgats("CTI3", "SAMPLE_ID CMYK_C CMYK_M CMYK_Y CMYK_K LAB_L LAB_A LAB_B",
@@ -76,7 +96,9 @@ TEST(MeasurementFile, TargetsAndMeasurementsAreReadWithTheirWhiteTakenToD50)
          "L*a*b*",
          {"p1", "p2"},
          {{0, 0, 0, 0}, {0, 0, 0, 60}},
-         {{100, 0, 0}, {50.7547, 0, 0}}},
+         {{100, 0, 0}, {50.7547, 0, 0}},
+         "p1",
+         true},
         {"L*a*b* with a white at D50's L* 100 stays as it is",
          Cgats("CTI3", "SAMPLE_ID CMY_C CMY_M CMY_Y LAB_L LAB_A LAB_B", {"1 0 0 0 100 0 0", "2 10 20 30 50 10 -10"}),
          DeviceSpace::Cmy,
@@ -84,7 +106,9 @@ TEST(MeasurementFile, TargetsAndMeasurementsAreReadWithTheirWhiteTakenToD50)
          "L*a*b*",
          {"1", "2"},
          {{0, 0, 0}, {10, 20, 30}},
-         {{100, 0, 0}, {50, 10, -10}}},
+         {{100, 0, 0}, {50, 10, -10}},
+         "1",
+         true},
         {"grey device values, CRLF line ends, no SAMPLE_ID",
          Cgats("CTI3", "GRAY_G XYZ_X XYZ_Y XYZ_Z", {"100 96.422 100 82.521", "0 0 0 0"}, "\r\n"),
          DeviceSpace::Gray,
@@ -92,7 +116,9 @@ TEST(MeasurementFile, TargetsAndMeasurementsAreReadWithTheirWhiteTakenToD50)
          "XYZ",
          {"1", "2"},
          {{100}, {0}},
-         {{100, 0, 0}, {0, 0, 0}}},
+         {{100, 0, 0}, {0, 0, 0}},
+         "1",
+         true},
     };
     for (const ReadCase& c : table) {
         SCOPED_TRACE(c.what);
@@ -105,6 +131,10 @@ TEST(MeasurementFile, TargetsAndMeasurementsAreReadWithTheirWhiteTakenToD50)
         EXPECT_EQ(file.deviceFields, c.fields);
         EXPECT_EQ(file.measuredAs, c.measuredAs);
         ASSERT_EQ(file.patches.size(), c.ids.size());
+        if (*c.whiteId) {
+            EXPECT_EQ(file.patches[file.whitePatch].id, c.whiteId);
+            EXPECT_EQ(file.whiteIsTheDevicesWhite, c.whiteIsTheDevicesWhite);
+        }
         for (std::size_t i = 0; i < c.ids.size(); ++i) {
             EXPECT_EQ(file.patches[i].id, c.ids[i]);
             EXPECT_EQ(file.patches[i].device, c.device[i]);

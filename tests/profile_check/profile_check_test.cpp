@@ -296,6 +296,33 @@ TEST_F(CheckTest, TheReportIsOnePageWithItsPicturesInsideAndTheTableAsCsv)
         << csv;
 }
 
+TEST_F(CheckTest, TheSummaryAndTheReportNameTheWhiteAndSayWhenNoPatchIsTheDevicesWhite)
+{
+    struct Case {
+        const char* what;
+        std::vector<Device> patches;
+        const char* white;
+    };
+    std::vector<Device> noDeviceWhite = kPatches;
+    noDeviceWhite.erase(noDeviceWhite.begin());
+    const Case cases[] = {
+        {"with the device's white", kPatches, "patch 1, the brightest of the device's white"},
+        // Of the rest, full green is the brightest.
+        {"without it", noDeviceWhite, "patch 4, the brightest of all: no patch has the device's white"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const MeasurementFile file = Measurements(MeasuredOnSrgb(c.patches));
+        const CheckOutcome outcome = CheckProfile(Profile("srgb.icc", IccSamples::Srgb()), file);
+        ASSERT_TRUE(outcome.result) << outcome.error;
+        const wxString summary = SummaryText(file, &*outcome.result);
+        EXPECT_TRUE(summary.Contains("measured as XYZ\nrelative to " + wxString(c.white) + "\n\n")) << summary;
+        EXPECT_NE(ReportHtml(file, *outcome.result)
+                      .find("measurements relative to their white (" + std::string(c.white) + ")"),
+                  std::string::npos);
+    }
+}
+
 TEST_F(CheckTest, TheCsvNeverTakesThePagesPlace)
 {
     struct Case {
