@@ -16,6 +16,7 @@
 #include "app/profile_check/patch_grid.h"
 #include "app/profile_info/profile_reader.h"
 #include "app/profile_info/scene_panel.h"
+#include "framework/cancel_keys.h"
 
 namespace {
 
@@ -94,6 +95,8 @@ ProfileCheckWindow::ProfileCheckWindow(wxWindow* parent, const wxString& working
     m_chooseMeasurements->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ChooseMeasurements(); });
     m_withoutProfile->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ForgetProfile(); });
     m_save->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ChooseReport(); });
+    // As the profile window and the manual viewer close.
+    CloseOnEscapeOrCtrlW(*this);
     ShowState();
     // Room for the table and the pictures from the start: the window does
     // not grow by itself when a file is chosen.

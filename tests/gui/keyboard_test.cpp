@@ -2,7 +2,9 @@
 // keys, mnemonics, the console's own keys, a file row's chooser, the help
 // viewer and the profile window. These tests press the display's real keys
 // and run alone (tests/CMakeLists.txt).
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtk/gtk.h>
@@ -16,6 +18,7 @@
 
 #include "app/Settings.h"
 #include "app/doc_viewer.h"
+#include "app/profile_check/profile_check_window.h"
 #include "app/profile_info/profile_window.h"
 #include "framework/console_runner_gtk.h"
 #include "framework/toolbar_focus.h"
@@ -442,13 +445,19 @@ TEST_F(KeyboardTest, TheManualViewerIsWalkedByTabAndClosesWithEscapeOrCtrlW)
     }
 }
 
-TEST_F(KeyboardTest, TheProfileWindowClosesWithEscapeOrCtrlW)
+TEST_F(KeyboardTest, TheProfileAndProfileCheckWindowsCloseWithEscapeOrCtrlW)
 {
     MainWindow frame = OpenInFront();
-    for (const CloseKey& c : kCloseKeys) {
-        ProfileInfoWindow* window = ShowProfileInfoWindow(frame.get(), workingFolder);
-        ASSERT_TRUE(BringToFront(*window)) << c.what;
-        PressKey(c.key, c.modifiers);
-        EXPECT_TRUE(Gone(window)) << c.what;
-    }
+    const std::vector<std::pair<const char*, std::function<wxFrame*()>>> windows = {
+        {"profile", [&]() -> wxFrame* { return ShowProfileInfoWindow(frame.get(), workingFolder); }},
+        {"profile check", [&]() -> wxFrame* { return ShowProfileCheckWindow(frame.get(), workingFolder); }},
+    };
+    for (const auto& [name, show] : windows)
+        for (const CloseKey& c : kCloseKeys) {
+            SCOPED_TRACE(std::string(name) + ", " + c.what);
+            wxFrame* window = show();
+            ASSERT_TRUE(BringToFront(*window));
+            PressKey(c.key, c.modifiers);
+            EXPECT_TRUE(Gone(window));
+        }
 }
