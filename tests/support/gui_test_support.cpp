@@ -1,5 +1,7 @@
 #include "support/gui_test_support.h"
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -18,17 +20,26 @@
 namespace {
 
 int g_realModalDepth = 0;
+// The dialogs in their modal loops, the innermost last.
+std::vector<wxDialog*> g_modalDialogs;
 
 class UnexpectedDialogGuard : public wxModalDialogHook {
 protected:
     int Enter(wxDialog* dialog) override
     {
-        if (g_realModalDepth > 0)
+        if (g_realModalDepth > 0) {
+            g_modalDialogs.push_back(dialog);
             return wxID_NONE;
+        }
         ADD_FAILURE() << "unexpected modal dialog \"" << dialog->GetTitle().utf8_string() << "\"";
         return wxID_CANCEL;
     }
-    void Exit(wxDialog*) override {}
+    void Exit(wxDialog* dialog) override
+    {
+        const auto last = std::find(g_modalDialogs.rbegin(), g_modalDialogs.rend(), dialog);
+        if (last != g_modalDialogs.rend())
+            g_modalDialogs.erase(std::next(last).base());
+    }
 };
 
 class CapturingLog : public wxLog {
@@ -45,20 +56,34 @@ protected:
 UnexpectedDialogGuard* g_guard = nullptr;
 CapturingLog* g_capturedLog = nullptr;
 
-void EndAllModalDialogs()
+// Ends the innermost dialog still in its modal loop; whether there was one.
+// Only the innermost: the toolkit ends a dialog's loop only while that loop
+// is the one running, and an outer dialog told to end would stay in its loop
+// for ever.
+bool EndInnermostModalDialog()
 {
-    for (wxWindow* window : wxTopLevelWindows)
-        if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && IsStillModal(*dialog))
-            dialog->EndModal(wxID_CANCEL);
+    for (auto it = g_modalDialogs.rbegin(); it != g_modalDialogs.rend(); ++it)
+        if (IsStillModal(**it)) {
+            (*it)->EndModal(wxID_CANCEL);
+            return true;
+        }
+    return false;
 }
 
 class Watchdog : public wxTimer {
 public:
     void Notify() override
     {
-        ADD_FAILURE() << "a modal dialog was still open when the watchdog fired";
-        EndAllModalDialogs();
+        if (!m_fired)
+            ADD_FAILURE() << "a modal dialog was still open when the watchdog fired";
+        m_fired = true;
+        // The next one out once this one's loop has returned.
+        if (EndInnermostModalDialog())
+            StartOnce(100);
     }
+
+private:
+    bool m_fired = false;
 };
 
 std::vector<std::unique_ptr<Watchdog>> g_watchdogs;
