@@ -49,6 +49,14 @@ struct KeyboardTest : GuiTest {
         return RunLoopUntil([&] { return walk.Played().size() == steps && !ShowingModal<wxDialog>(); }, seconds);
     }
 
+    // What the chooser's focused text field holds: its location field, once
+    // Ctrl+L has opened it.
+    static std::string FocusedEntryText(wxFileDialog& chooser)
+    {
+        GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(chooser.GetHandle()));
+        return focus && GTK_IS_ENTRY(focus) ? gtk_entry_get_text(GTK_ENTRY(focus)) : "";
+    }
+
     static std::string SelectedRow(ToolDialog& dialog)
     {
         const wxPGProperty* row = dialog.Grid()->GetSelection();
@@ -224,10 +232,13 @@ TEST_F(KeyboardTest, AFileRowsChooserOpensByKeysAndShiftTabLeavesTheGrid)
             reached = SelectedRow(d);
             PressKey(c.key, c.modifiers);
         });
-        walk.In<wxFileDialog>("chooser: Ctrl+L, the path, Enter", [&](wxFileDialog&) {
+        walk.In<wxFileDialog>("chooser: Ctrl+L, the path, Enter", [&](wxFileDialog& chooser) {
             PressKey('l', wxMOD_CONTROL);
             TypeText(chosen.utf8_str());
-            TurnUntil([] { return false; }, 60);
+            // Enter only once the field holds the whole path: pressed while
+            // a busy machine still types, it goes to a path cut short.
+            EXPECT_TRUE(TurnUntil([&] { return FocusedEntryText(chooser) == chosen.utf8_string(); }, 400))
+                << "the location field holds " << FocusedEntryText(chooser);
             PressKey(WXK_RETURN);
         });
         walk.In<TestTool>("grid again: Shift+Tab, then Escape", [&](TestTool& d) {
