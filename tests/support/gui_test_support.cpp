@@ -128,7 +128,7 @@ RealModal::RealModal(int watchdogSeconds)
 {
     ++g_realModalDepth;
     g_watchdogs.push_back(std::make_unique<Watchdog>());
-    g_watchdogs.back()->StartOnce(watchdogSeconds * 1000);
+    g_watchdogs.back()->StartOnce(watchdogSeconds * TINTRA_WATCHDOG_FACTOR * 1000);
 }
 
 RealModal::~RealModal()

@@ -13,7 +13,8 @@
 // Lets dialogs run their real modal loop inside its scope. Outside one, a
 // modal dialog that no wxTEST_DIALOG expectation took fails the test and is
 // dismissed at once instead of blocking the run. A watchdog ends every modal
-// dialog (and fails the test) if the scope lasts too long.
+// dialog (and fails the test) if the scope lasts too long: the given seconds,
+// twice as long in a sanitized build.
 class RealModal {
 public:
     explicit RealModal(int watchdogSeconds = 20);
