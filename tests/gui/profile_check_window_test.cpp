@@ -1,7 +1,7 @@
 // The "Profile Check" window as a user meets it: from the menu, through its
 // file pickers, with what the simulator's Displays chain leaves behind, with
 // files it cannot use, and its report.
-#include <regex>
+#include <sstream>
 #include <string>
 
 #include <wx/button.h>
@@ -148,9 +148,13 @@ TEST_F(ProfileCheckWindowTest, TheDisplaysChainsProfileCheckedAgainstItsMeasurem
     EXPECT_FALSE(window->Swatches()->IsShown());
     EXPECT_TRUE(window->WorstTable()->IsShown());
     EXPECT_TRUE(window->SaveButton()->IsEnabled());
-    // The standard library's expressions: the toolkit's are left out of the Windows build.
-    const std::string average = ("\nAverage +" + wxString::FromCDouble(own.average, 2) + " ").utf8_string();
-    EXPECT_TRUE(std::regex_search(window->SummaryText().utf8_string(), std::regex(average))) << window->SummaryText();
+    // The summary's line "Average", its ΔE00 figure first.
+    const std::string summary = window->SummaryText().utf8_string();
+    const std::size_t averageLine = summary.find("\nAverage ");
+    ASSERT_NE(averageLine, std::string::npos) << summary;
+    std::string name, averageFigure;
+    std::istringstream(summary.substr(averageLine + 1)) >> name >> averageFigure;
+    EXPECT_EQ(averageFigure, wxString::FromCDouble(own.average, 2).utf8_string()) << summary;
     const std::vector<double> worst = DeltaE00Column(*window->WorstTable());
     ASSERT_EQ(worst.size(), 10u);
     EXPECT_TRUE(std::is_sorted(worst.rbegin(), worst.rend()));
