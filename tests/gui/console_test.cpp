@@ -81,7 +81,7 @@ struct ConsoleTest : GuiTest {
 
     Command Dispcal() const
     {
-        Command command(wxFileName(binFolder, "dispcal").GetFullPath().utf8_string());
+        Command command = SimulatorCommand("dispcal");
         command.Option("-v").Quoted("", "out");
         return command;
     }

@@ -174,7 +174,7 @@ TEST_F(KeyboardTest, TheConsolesStopIsReachedAndPressedByKeysWhileTheProgramRuns
         },
         [] { PressKey(WXK_ESCAPE); });
 
-    Command command(wxFileName(binFolder, "dispcal").GetFullPath().utf8_string());
+    Command command = SimulatorCommand("dispcal");
     command.Option("-v");
     int status;
     {
@@ -200,7 +200,7 @@ TEST_F(KeyboardTest, TabTypedInTheConsoleGoesToTheProgram)
             return window && window->TerminalText().Contains("Hit any key") ? window : nullptr;
         },
         [] { PressKey(WXK_TAB); });
-    Command command(wxFileName(binFolder, "dispcal").GetFullPath().utf8_string());
+    Command command = SimulatorCommand("dispcal");
     int status;
     {
         RealModal modal(30);

@@ -76,8 +76,6 @@ void operator delete[](void* memory, std::size_t) noexcept
 namespace {
 
 struct RunStartTest : GuiTest {
-    Command Dispcal() const { return Command(wxFileName(binFolder, "dispcal").GetFullPath().utf8_string()); }
-
     int Run(const Command& command, const wxString& in)
     {
         ForkWatch watch;
@@ -93,7 +91,8 @@ TEST_F(RunStartTest, TheChildBecomesTheProgramWithoutAllocatingAndRunsInTheWorki
     // Started from elsewhere, as the bench and a chain's later steps may be.
     const wxString elsewhere = wxFileName::GetTempDir();
     wxSetWorkingDirectory(elsewhere);
-    EXPECT_EQ(Run(Dispcal(), workingFolder), 0) << kAllocatedInTheChild << " means the child allocated";
+    EXPECT_EQ(Run(SimulatorCommand("dispcal"), workingFolder), 0)
+        << kAllocatedInTheChild << " means the child allocated";
     EXPECT_TRUE(folder.Has("toolsim.log")) << "the program ran in the working folder";
     EXPECT_EQ(wxGetCwd(), elsewhere) << "this process's folder is given back";
 }
@@ -101,16 +100,17 @@ TEST_F(RunStartTest, TheChildBecomesTheProgramWithoutAllocatingAndRunsInTheWorki
 TEST_F(RunStartTest, TheProgramInheritsTheEnvironment)
 {
     wxSetEnv("TOOLSIM_EXIT", "3");
-    EXPECT_EQ(Run(Dispcal(), workingFolder), 3);
+    EXPECT_EQ(Run(SimulatorCommand("dispcal"), workingFolder), 3);
 }
 
 TEST_F(RunStartTest, AMissingWorkingFolderIsAFailedStartAndRunsNothing)
 {
     const wxString missing = folder.File("no such folder");
-    EXPECT_EQ(Run(Dispcal(), missing), -1);
+    EXPECT_EQ(Run(SimulatorCommand("dispcal"), missing), -1);
     const std::vector<wxString> messages = TakeLoggedMessages();
     ASSERT_FALSE(messages.empty());
-    EXPECT_EQ(messages.back(), "Execution of command '" + wxString::FromUTF8(Dispcal().DisplayText()) + "' failed");
+    EXPECT_EQ(messages.back(),
+              "Execution of command '" + wxString::FromUTF8(SimulatorCommand("dispcal").DisplayText()) + "' failed");
     EXPECT_FALSE(folder.Has("toolsim.log"));
     EXPECT_EQ(wxGetCwd(), workingFolder);
 }

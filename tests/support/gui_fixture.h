@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/utils.h>
 
 #include "app/user_folders.h"
@@ -44,6 +45,12 @@ protected:
         for (const char* name : {"TOOLSIM_EXIT", "TOOLSIM_EXIT_DISPCAL", "TOOLSIM_SIGNAL", "TOOLSIM_PROFILE_EXT",
                                  "TOOLSIM_PROMPT", "TOOLSIM_SLEEP_MS"})
             wxUnsetEnv(name);
+    }
+
+    // The simulator's program of that name, as a command with no options yet.
+    Command SimulatorCommand(const char* program) const
+    {
+        return Command(wxFileName(binFolder, program).GetFullPath().utf8_string());
     }
 
     TempFolder folder;
