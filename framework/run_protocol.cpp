@@ -16,7 +16,9 @@ bool WriteRunLog(const wxString& workingFolder, const wxString& runLog, const st
     wxString reason;
     if (WriteWholeFile(path, text.data(), text.size(), &reason))
         return true;
-    wxLogError("The run log '%s' could not be written: %s.\nThe program runs all the same.", path, reason);
+    // Without its working folder the program cannot start either, and says so.
+    const char* next = wxDirExists(workingFolder) ? "\nThe program runs all the same." : "";
+    wxLogError("The run log '%s' could not be written: %s.%s", path, reason, next);
     return false;
 }
 

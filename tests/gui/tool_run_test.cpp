@@ -169,6 +169,25 @@ TEST_F(ToolRunTest, AProgramThatCannotStartIsReportedAndGivesMinusOne)
     EXPECT_TRUE(folder.Has("testtool.txt")) << "the run log is written before the start";
 }
 
+TEST_F(ToolRunTest, AWorkingFolderThatIsGoneIsAFailedStartAndNoMessageSaysTheProgramRuns)
+{
+    workingFolder = folder.File("gone");
+    auto dialog = Open();
+    dialog->Perform(kNextCode);
+    EXPECT_EQ(dialog->ExitStatus(), -1);
+    const std::vector<wxString> messages = TakeLoggedMessages();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_TRUE(messages.back().StartsWith("Execution of command '")) << messages.back();
+    bool toldOfTheRunLog = false;
+    for (const wxString& message : messages) {
+        EXPECT_FALSE(message.Contains("runs all the same")) << message;
+        toldOfTheRunLog = toldOfTheRunLog ||
+            message.Contains("The run log '" + wxFileName(workingFolder, "testtool.txt").GetFullPath());
+    }
+    EXPECT_TRUE(toldOfTheRunLog);
+    EXPECT_TRUE(SimulatorLog().empty()) << "nothing ran";
+}
+
 namespace {
 
 // Holds messages back until flushed, as the toolkit's log window does, so a
