@@ -335,6 +335,7 @@ TEST_F(ProfileTest, NamingStepMovesTheNewProfileWhereTheUserSays)
         {
             wxTEST_DIALOG(dialog->Perform(kNextCode), ExpectSave(target));
         }
+        EXPECT_EQ(dialog->ExitStatus(), 0) << c.what;
         EXPECT_FALSE(wxFileExists(name + "." + c.extension)) << c.what;
         ASSERT_TRUE(wxFileExists(target)) << c.what;
         EXPECT_NE(ReadWholeFile(target), "old profile") << c.what;

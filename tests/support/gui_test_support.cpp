@@ -1,6 +1,7 @@
 #include "support/gui_test_support.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <iterator>
 #include <memory>
 
@@ -88,6 +89,20 @@ private:
 
 std::vector<std::unique_ptr<Watchdog>> g_watchdogs;
 
+// A test that fails shows what the program logged and the test never took: a
+// failed start, say, is logged, not shown, and would otherwise go unseen.
+class UntakenLogReport : public testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo& test) override
+    {
+        const std::vector<wxString> untaken = TakeLoggedMessages();
+        if (!test.result()->Failed())
+            return;
+        for (const wxString& message : untaken)
+            std::printf("logged and not taken by the test: %s\n", message.utf8_string().c_str());
+        std::fflush(stdout);
+    }
+};
+
 void AssertAsFailure(const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg)
 {
     ADD_FAILURE() << "toolkit assert at " << file.utf8_string() << ":" << line << " in " << func.utf8_string() << ": "
@@ -147,6 +162,7 @@ void InstallTestGuards()
     g_guard->Register();
     g_capturedLog = new CapturingLog;
     delete wxLog::SetActiveTarget(g_capturedLog);
+    testing::UnitTest::GetInstance()->listeners().Append(new UntakenLogReport);
 }
 
 void RemoveTestGuards()
