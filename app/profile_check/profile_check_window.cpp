@@ -38,10 +38,10 @@ ProfileCheckWindow::ProfileCheckWindow(wxWindow* parent, const wxString& working
     : wxFrame(parent, wxID_ANY, "Profile Check"), m_folder(workingFolder)
 {
     auto* panel = new wxPanel(this);
-    m_chooseProfile = new wxButton(panel, wxID_ANY, Label("Profile"));
-    m_chooseMeasurements = new wxButton(panel, wxID_ANY, Label("Measurements"));
-    m_withoutProfile = new wxButton(panel, wxID_ANY, "Without profile");
-    m_save = new wxButton(panel, wxID_ANY, Label("Save report"));
+    m_chooseProfile = new wxButton(panel, wxID_ANY, Label("&Profile"));
+    m_chooseMeasurements = new wxButton(panel, wxID_ANY, Label("&Measurements"));
+    m_withoutProfile = new wxButton(panel, wxID_ANY, "&Without profile");
+    m_save = new wxButton(panel, wxID_ANY, Label("&Save report"));
     m_chooseProfile->SetToolTip("Choose the ICC profile to check (*.icc, *.icm)");
     m_chooseMeasurements->SetToolTip("Choose a measurement file (*.ti3) to check the profile against, or a target "
                                      "(*.ti1, *.ti2) to look at");

@@ -101,8 +101,11 @@ TEST_F(ProfileCheckWindowTest, ProfcheckOpensAWindowPerChoiceThatClosesWithTheMa
         EXPECT_EQ(window->GetTitle(), "Profile Check");
         EXPECT_TRUE(window->IsShown());
         EXPECT_EQ(window->GetParent(), frame.get());
-        EXPECT_EQ(window->ProfileButton()->GetLabel(), wxString::FromUTF8("Profile\xE2\x80\xA6"));
-        EXPECT_EQ(window->MeasurementsButton()->GetLabel(), wxString::FromUTF8("Measurements\xE2\x80\xA6"));
+        // Each with a letter of its own for Alt.
+        EXPECT_EQ(window->ProfileButton()->GetLabel(), wxString::FromUTF8("&Profile\xE2\x80\xA6"));
+        EXPECT_EQ(window->MeasurementsButton()->GetLabel(), wxString::FromUTF8("&Measurements\xE2\x80\xA6"));
+        EXPECT_EQ(window->WithoutProfileButton()->GetLabel(), "&Without profile");
+        EXPECT_EQ(window->SaveButton()->GetLabel(), wxString::FromUTF8("&Save report\xE2\x80\xA6"));
         EXPECT_FALSE(window->SaveButton()->IsEnabled()) << "nothing checked yet";
         EXPECT_FALSE(window->WithoutProfileButton()->IsEnabled());
     }
