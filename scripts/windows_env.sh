@@ -62,6 +62,12 @@ tintra_msw_wine_prefix() {
         "${tintra_msw_wine[@]}" wineboot -i >/dev/null 2>&1
         wineserver -w
     fi
+    # No window manager runs on the virtual display, and Wine waits 2 s for
+    # one at every hiding of a window it hands to one: it hands it none.
+    if ! grep -q '^"Managed"="N"' "$WINEPREFIX/user.reg" 2>/dev/null; then
+        "${tintra_msw_wine[@]}" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+        wineserver -w
+    fi
 }
 
 # One Wine session for a whole run of tests, ended with it. Its server and
