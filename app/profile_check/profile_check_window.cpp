@@ -17,15 +17,11 @@
 #include "app/profile_info/profile_reader.h"
 #include "app/profile_info/scene_panel.h"
 #include "framework/cancel_keys.h"
+#include "framework/dialog_label.h"
 
 namespace {
 
 constexpr std::size_t kWorstShown = 10;
-
-wxString Label(const char* text)
-{
-    return wxString::FromUTF8(text) + wxString::FromUTF8("\xE2\x80\xA6");
-}
 
 wxString FileName(const wxString& path)
 {
@@ -38,10 +34,10 @@ ProfileCheckWindow::ProfileCheckWindow(wxWindow* parent, const wxString& working
     : wxFrame(parent, wxID_ANY, "Profile Check"), m_folder(workingFolder)
 {
     auto* panel = new wxPanel(this);
-    m_chooseProfile = new wxButton(panel, wxID_ANY, Label("&Profile"));
-    m_chooseMeasurements = new wxButton(panel, wxID_ANY, Label("&Measurements"));
+    m_chooseProfile = new wxButton(panel, wxID_ANY, OpensADialog("&Profile"));
+    m_chooseMeasurements = new wxButton(panel, wxID_ANY, OpensADialog("&Measurements"));
     m_withoutProfile = new wxButton(panel, wxID_ANY, "&Without profile");
-    m_save = new wxButton(panel, wxID_ANY, Label("&Save report"));
+    m_save = new wxButton(panel, wxID_ANY, OpensADialog("&Save report"));
     m_chooseProfile->SetToolTip("Choose the ICC profile to check (*.icc, *.icm)");
     m_chooseMeasurements->SetToolTip("Choose a measurement file (*.ti3) to check the profile against, or a target "
                                      "(*.ti1, *.ti2) to look at");

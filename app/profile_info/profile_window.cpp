@@ -24,10 +24,9 @@
 #include "app/profile_info/scene_panel.h"
 #include "framework/accessible_name.h"
 #include "framework/cancel_keys.h"
+#include "framework/dialog_label.h"
 
 namespace {
-
-const char* const kEllipsis = "\xE2\x80\xA6";
 
 // The pictures' first sizes, and the least sizes of the pictures and texts
 // once the window is open.
@@ -37,11 +36,6 @@ const wxSize kLeastDiagram(240, 280);
 const wxSize kLeastCurves(240, 120);
 const wxSize kLeastText(200, 200);
 constexpr int kColumnGap = 8;
-
-wxString Label(const char* text)
-{
-    return wxString::FromUTF8(text) + wxString::FromUTF8(kEllipsis);
-}
 
 // Room for the widest line of figures in the text's font, beside its
 // scroll bar and borders.
@@ -57,9 +51,9 @@ ProfileInfoWindow::ProfileInfoWindow(wxWindow* parent, const wxString& workingFo
     : wxFrame(parent, wxID_ANY, "Profile Information"), m_folder(workingFolder), m_measure(ToolkitTextMeasure())
 {
     auto* panel = new wxPanel(this);
-    m_open = new wxButton(panel, wxID_ANY, Label("&Open"));
-    m_compare = new wxButton(panel, wxID_ANY, Label("Co&mpare with"));
-    m_save = new wxButton(panel, wxID_ANY, Label("&Save picture"));
+    m_open = new wxButton(panel, wxID_ANY, OpensADialog("&Open"));
+    m_compare = new wxButton(panel, wxID_ANY, OpensADialog("Co&mpare with"));
+    m_save = new wxButton(panel, wxID_ANY, OpensADialog("&Save picture"));
     m_compare->Disable();
     m_save->Disable();  // nothing to draw yet
     m_open->SetToolTip("Open an ICC profile (*.icc, *.icm)");
