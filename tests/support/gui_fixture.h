@@ -4,11 +4,12 @@
 
 #include <gtest/gtest.h>
 #include <wx/filefn.h>
-#include <wx/filename.h>
 #include <wx/utils.h>
 
 #include "app/user_folders.h"
+#include "framework/command.h"
 #include "framework/doc_path.h"
+#include "framework/executable_name.h"
 #include "framework/program_runner.h"
 #include "support/gui_test_support.h"
 #include "support/temp_folder.h"
@@ -47,10 +48,11 @@ protected:
             wxUnsetEnv(name);
     }
 
-    // The simulator's program of that name, as a command with no options yet.
+    // The simulator's program of that name, as a command with no options yet,
+    // named as the tool dialogs name their programs.
     Command SimulatorCommand(const char* program) const
     {
-        return Command(wxFileName(binFolder, program).GetFullPath().utf8_string());
+        return Command(CommandProgramPath(binFolder, program));
     }
 
     TempFolder folder;
