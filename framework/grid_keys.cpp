@@ -2,6 +2,7 @@
 
 #include <wx/button.h>
 #include <wx/combo.h>
+#include <wx/textctrl.h>
 
 namespace {
 
@@ -15,6 +16,13 @@ bool StartsEditing(const wxKeyEvent& event)
 {
     const int key = event.GetKeyCode();
     return (key == WXK_RETURN || key == WXK_NUMPAD_ENTER || key == WXK_F2) && event.GetModifiers() == wxMOD_NONE;
+}
+
+// A character typed as text: a printable one, with no modifier but Shift.
+bool TypesText(const wxKeyEvent& event)
+{
+    const wxChar typed = event.GetUnicodeKey();
+    return typed >= ' ' && typed != WXK_DELETE && (event.GetModifiers() & ~wxMOD_SHIFT) == wxMOD_NONE;
 }
 
 bool LeavesBackwards(const wxKeyEvent& event)
@@ -72,6 +80,19 @@ void AddGridKeys(wxPropertyGrid& grid)
         if (LeavesBackwards(event) && wxWindow::FindFocus() == &grid) {
             grid.Navigate(wxNavigationKeyEvent::IsBackward);
             return;
+        }
+        event.Skip();
+    });
+    // A character typed on the grid itself, which the grid ignores, starts
+    // editing a text row with it in place of the row's text, as in a
+    // spreadsheet, instead of being lost.
+    grid.Bind(wxEVT_CHAR, [&grid](wxKeyEvent& event) {
+        if (TypesText(event) && grid.GetEditorTextCtrl() && EditSelectedRow(grid)) {
+            if (wxTextCtrl* editor = grid.GetEditorTextCtrl()) {
+                editor->SelectAll();
+                editor->WriteText(wxString(event.GetUnicodeKey()));
+                return;
+            }
         }
         event.Skip();
     });

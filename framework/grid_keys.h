@@ -7,7 +7,9 @@
 // - Alt+Down or F4 opens the chooser of the selected row, as for a combo box
 //   (the "..." of a file row, a choice row's list);
 // - Shift+Tab leaves the grid backwards, as Tab leaves it forwards;
-// - Enter or F2 on the grid puts the keyboard into the selected row's editor.
+// - Enter or F2 on the grid puts the keyboard into the selected row's editor;
+// - a character typed on the grid starts editing a text row with it, in place
+//   of the row's text.
 // Keys the grid's own editors handle are left to them.
 void AddGridKeys(wxPropertyGrid& grid);
 

@@ -14,6 +14,7 @@
 #include <wx/filename.h>
 #include <wx/html/helpwnd.h>
 #include <wx/html/htmlwin.h>
+#include <wx/textctrl.h>
 #include <wx/toolbar.h>
 
 #include "app/Settings.h"
@@ -325,6 +326,37 @@ TEST_F(KeyboardTest, EnterOrF2OnARowStartsEditingItAndEnterThenCommitsWhatWasTyp
         EXPECT_EQ(committed, "42") << "Enter in the editor commits the typed number";
         EXPECT_FALSE(dialog.IsShown()) << "Escape with nothing being edited still closes the dialog";
     }
+}
+
+TEST_F(KeyboardTest, TypingOnARowStartsEditingItWithWhatIsTypedInPlaceOfItsText)
+{
+    TestTool dialog(nullptr, &workingFolder, &binFolder, 1, 0);
+    bool editing = false;
+    wxString typedIn, committed;
+    KeyWalk walk;
+    walk.In<TestTool>("grid: Down four times to the count row, 42, Enter, Escape", [&](TestTool& d) {
+        for (int i = 0; i < 4; ++i)
+            PressKey(WXK_DOWN);
+        TurnUntil([&] { return SelectedRow(d) == "Count (-n)"; }, 200);
+        ASSERT_NE(d.Binding().PropertyFor("Count (-n)")->GetValueAsString(), "42");
+        TypeText("42");
+        editing = TurnUntil([&] { return d.Grid()->IsEditorFocused(); }, 200);
+        if (wxTextCtrl* editor = d.Grid()->GetEditorTextCtrl())
+            typedIn = editor->GetValue();
+        PressKey(WXK_RETURN);
+        TurnUntil([&] { return d.Binding().PropertyFor("Count (-n)")->GetValueAsString() == "42"; }, 200);
+        committed = d.Binding().PropertyFor("Count (-n)")->GetValueAsString();
+        PressKey(WXK_ESCAPE);
+    });
+    {
+        RealModal modal(40);
+        dialog.ShowModal();
+    }
+    EXPECT_EQ(walk.Played().size(), 1u);
+    EXPECT_TRUE(editing) << "the first character puts the keyboard into the row's editor";
+    EXPECT_EQ(typedIn, "42") << "every character typed, none lost, none of the old text kept";
+    EXPECT_EQ(committed, "42");
+    EXPECT_FALSE(dialog.IsShown());
 }
 
 TEST_F(KeyboardTest, EnterInSettingsFolderFieldPressesOkAndTakesTheTypedFolder)
