@@ -296,22 +296,39 @@ TEST_F(KeyboardTest, AChoiceRowsListOpensByKeysAndEscapeClosesTheListBeforeTheDi
     EXPECT_FALSE(dialog.IsShown()) << "the next Escape closes the dialog";
 }
 
-TEST_F(KeyboardTest, EnterOrF2OnARowStartsEditingItAndEnterThenCommitsWhatWasTyped)
+TEST_F(KeyboardTest, EnterF2OrTypingOnARowStartsEditingItAndEnterThenCommitsWhatWasTyped)
 {
-    for (const int startKey : {WXK_RETURN, WXK_F2}) {
-        SCOPED_TRACE(startKey == WXK_RETURN ? "Enter" : "F2");
+    struct Case {
+        const char* what;
+        int startKey;  // WXK_NONE: the typing itself starts the edit
+    };
+    for (const Case& c : {Case{"Enter", WXK_RETURN}, Case{"F2", WXK_F2}, Case{"typing", WXK_NONE}}) {
+        SCOPED_TRACE(c.what);
         TestTool dialog(nullptr, &workingFolder, &binFolder, 1, 0);
         bool editing = false;
-        wxString committed;
+        wxString typedIn, committed;
         KeyWalk walk;
         walk.In<TestTool>("grid: Down four times to the count row, the key, 42, Enter, Escape", [&](TestTool& d) {
             for (int i = 0; i < 4; ++i)
                 PressKey(WXK_DOWN);
             TurnUntil([&] { return SelectedRow(d) == "Count (-n)"; }, 200);
-            PressKey(startKey);
-            editing = TurnUntil([&] { return d.Grid()->IsEditorFocused(); }, 200);
-            PressKey('a', wxMOD_CONTROL);
-            TypeText("42");
+            ASSERT_NE(d.Binding().PropertyFor("Count (-n)")->GetValueAsString(), "42");
+            if (c.startKey != WXK_NONE) {
+                PressKey(c.startKey);
+                editing = TurnUntil([&] { return d.Grid()->IsEditorFocused(); }, 200);
+                PressKey('a', wxMOD_CONTROL);
+                TypeText("42");
+            } else {
+                TypeText("42");
+                editing = TurnUntil([&] { return d.Grid()->IsEditorFocused(); }, 200);
+            }
+            // The keys arrive as the event loop turns.
+            const auto editorText = [&] {
+                wxTextCtrl* editor = d.Grid()->GetEditorTextCtrl();
+                return editor ? editor->GetValue() : wxString();
+            };
+            TurnUntil([&] { return editorText() == "42"; }, 200);
+            typedIn = editorText();
             PressKey(WXK_RETURN);
             TurnUntil([&] { return d.Binding().PropertyFor("Count (-n)")->GetValueAsString() == "42"; }, 200);
             committed = d.Binding().PropertyFor("Count (-n)")->GetValueAsString();
@@ -323,40 +340,10 @@ TEST_F(KeyboardTest, EnterOrF2OnARowStartsEditingItAndEnterThenCommitsWhatWasTyp
         }
         EXPECT_EQ(walk.Played().size(), 1u);
         EXPECT_TRUE(editing) << "the key puts the keyboard into the row's editor";
+        EXPECT_EQ(typedIn, "42") << "every character typed, none lost, none of the old text kept";
         EXPECT_EQ(committed, "42") << "Enter in the editor commits the typed number";
         EXPECT_FALSE(dialog.IsShown()) << "Escape with nothing being edited still closes the dialog";
     }
-}
-
-TEST_F(KeyboardTest, TypingOnARowStartsEditingItWithWhatIsTypedInPlaceOfItsText)
-{
-    TestTool dialog(nullptr, &workingFolder, &binFolder, 1, 0);
-    bool editing = false;
-    wxString typedIn, committed;
-    KeyWalk walk;
-    walk.In<TestTool>("grid: Down four times to the count row, 42, Enter, Escape", [&](TestTool& d) {
-        for (int i = 0; i < 4; ++i)
-            PressKey(WXK_DOWN);
-        TurnUntil([&] { return SelectedRow(d) == "Count (-n)"; }, 200);
-        ASSERT_NE(d.Binding().PropertyFor("Count (-n)")->GetValueAsString(), "42");
-        TypeText("42");
-        editing = TurnUntil([&] { return d.Grid()->IsEditorFocused(); }, 200);
-        if (wxTextCtrl* editor = d.Grid()->GetEditorTextCtrl())
-            typedIn = editor->GetValue();
-        PressKey(WXK_RETURN);
-        TurnUntil([&] { return d.Binding().PropertyFor("Count (-n)")->GetValueAsString() == "42"; }, 200);
-        committed = d.Binding().PropertyFor("Count (-n)")->GetValueAsString();
-        PressKey(WXK_ESCAPE);
-    });
-    {
-        RealModal modal(40);
-        dialog.ShowModal();
-    }
-    EXPECT_EQ(walk.Played().size(), 1u);
-    EXPECT_TRUE(editing) << "the first character puts the keyboard into the row's editor";
-    EXPECT_EQ(typedIn, "42") << "every character typed, none lost, none of the old text kept";
-    EXPECT_EQ(committed, "42");
-    EXPECT_FALSE(dialog.IsShown());
 }
 
 TEST_F(KeyboardTest, EnterInSettingsFolderFieldPressesOkAndTakesTheTypedFolder)
